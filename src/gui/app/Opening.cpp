@@ -1,0 +1,183 @@
+#include "app/Opening.h"
+
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QScreen>
+
+#include "app/Pictures.h"
+#include "platform/Dialogs.h"
+#include "platform/ErrorGuard.h"
+#include "platform/Errors.h"
+#include "platform/IniFile.h"
+#include "platform/Text.h"
+#include "state/YagiVar.h"
+
+namespace gui {
+
+namespace {
+constexpr const char* kFirstRunMarker = "Beamsmith.ini";
+}
+
+std::vector<bs::Monitor> DesktopMonitors() {
+  std::vector<bs::Monitor> monitors;
+  const QScreen* primary = QGuiApplication::primaryScreen();
+  for (const QScreen* screen : QGuiApplication::screens()) {
+    const QRect g = screen->geometry();
+    monitors.push_back({g.left(), g.top(), g.width(), g.height(), screen == primary});
+  }
+  return monitors;
+}
+
+TYagibaseform1::TYagibaseform1(QWidget* parent) : TYagibaseform(parent) {
+  setObjectName("Yagibaseform1");
+  setWindowTitle("Beamsmith");
+  setWindowFlag(Qt::Window, true);
+  iniPath_ = bs::IniPathForExecutable(FromQ(QCoreApplication::applicationFilePath()));
+  BuildWelcomePage();
+  FinishLayout();
+  connect(ResizeKit1, &ResizeKit::ExitResize, this,
+          GuardedSlot(this, &TYagibaseform1::ResizeKit1ExitResize));
+  SetMainWindow(this);
+}
+
+void TYagibaseform1::BuildWelcomePage() {
+  Label1->setText("  Beamsmith  for VHF/UHF");
+  Label1->setAlignment(Qt::AlignCenter);
+  Label1->setFont(ComicSans(27));
+  Label1->setGeometry(0, 0, kDesignWidth, 44);
+
+  Panel1 = new QFrame(Client());
+  Panel1->setObjectName("Panel1");
+  Panel1->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+  Panel1->setGeometry(171, 56, 904, 544);
+  Image1 = new DrawingWidget(&WelcomePicture(), Panel1);
+  Image1->setObjectName("Image1");
+  Image1->setGeometry(2, 2, 900, 540);
+
+  Label3 = new QLabel("WELCOME", Client());
+  Label3->setObjectName("Label3");
+  Label3->setFont(ComicSans(21));
+  Label3->setStyleSheet("color: white;");
+  Label3->setAlignment(Qt::AlignCenter);
+  Label3->setGeometry(0, 640, kDesignWidth, 40);
+
+  Label4 = new QLabel("   Beamsmith  builds on the work of many experimenters ", Client());
+  Label4->setObjectName("Label4");
+  QFont arial("Arial");
+  arial.setPixelSize(19);
+  Label4->setFont(arial);
+  Label4->setStyleSheet("color: white;");
+  Label4->setAlignment(Qt::AlignCenter);
+  Label4->setGeometry(0, 700, kDesignWidth, 32);
+}
+
+void TYagibaseform1::showEvent(QShowEvent* event) {
+  TYagibaseform::showEvent(event);
+  if (!placed_) {
+    placed_ = true;
+    Guarded([this] { FormCreate(); });
+  }
+}
+
+std::string TYagibaseform1::MonitorProfile() const {
+  return bs::MonitorProfile(DesktopMonitors());
+}
+
+void TYagibaseform1::FormCreate() {
+  if (!QFileInfo::exists(kFirstRunMarker)) {
+    FirstRunSizing();
+  } else {
+    RestorePlacement();
+  }
+}
+
+void TYagibaseform1::FirstRunSizing() {
+  auto& state = YagiVar::Global();
+  const QScreen* screen = QGuiApplication::primaryScreen();
+  state.WorkAreaHeight = screen ? screen->availableGeometry().height() : height();
+  state.StartFormHeight = frameGeometry().height();
+  const auto scale = bs::FirstRunSizing(state.WorkAreaHeight, state.StartFormHeight);
+  state.DefSizeA = scale.defSizeA;
+  state.DefSizeB = scale.defSizeB;
+  if (state.DefSizeA > 0 && state.DefSizeB > 0) {
+    resize(width() * state.DefSizeA / state.DefSizeB, height() * state.DefSizeA / state.DefSizeB);
+  }
+  // centred on the whole desktop
+  if (screen) {
+    QRect frame = frameGeometry();
+    frame.moveCenter(screen->virtualGeometry().center());
+    move(frame.topLeft());
+  }
+}
+
+void TYagibaseform1::RestorePlacement() {
+  auto& state = YagiVar::Global();
+  const bs::IniFile ini(iniPath_);
+  const std::string section = MonitorProfile();
+  const int top = ini.ReadInteger(section, "Top", 100);
+  const int left = ini.ReadInteger(section, "Left", 100);
+  const int height = ini.ReadInteger(section, "Height", 480);
+  const int width = ini.ReadInteger(section, "Width", 640);
+  const int windowState = ini.ReadInteger(section, "WindowState", 1);
+  state.DefSizeA = ini.ReadInteger(section, "DefSizeA", 1);
+  state.DefSizeB = ini.ReadInteger(section, "DefSizeB", 1);
+  setWindowState(Qt::WindowNoState);
+  setGeometry(left, top, width, height);
+  if (windowState == 3) setWindowState(Qt::WindowMaximized);
+  if (windowState == 2) setWindowState(Qt::WindowMinimized);
+}
+
+void TYagibaseform1::WritePlacement() {
+  const auto& state = YagiVar::Global();
+  bs::IniFile ini(iniPath_);
+  const std::string section = MonitorProfile();
+  const bool normal = !(windowState() & (Qt::WindowMaximized | Qt::WindowMinimized));
+  QRect restored = normal ? geometry() : normalGeometry();
+  if (restored.isEmpty()) restored = geometry();
+  const int showState = windowState() & Qt::WindowMinimized   ? 2
+                        : windowState() & Qt::WindowMaximized ? 3
+                                                              : 1;
+  ini.WriteInteger(section, "Top", restored.top());
+  ini.WriteInteger(section, "Left", restored.left());
+  ini.WriteInteger(section, "Height", restored.height());
+  ini.WriteInteger(section, "Width", restored.width());
+  ini.WriteInteger(section, "WindowState", showState);
+  ini.WriteInteger(section, "DefSizeA", state.DefSizeA);
+  ini.WriteInteger(section, "DefSizeB", state.DefSizeB);
+  ini.UpdateFile();
+}
+
+bool TYagibaseform1::ShutIt() {
+  return bs::TheDialogs().Confirm("Close program?", bs::ConfirmButtons::OkCancel);
+}
+
+bool TYagibaseform1::FormCloseQuery() {
+  // A placement that cannot be written is reported, and the user can still quit.
+  Guarded([this] { WritePlacement(); });
+  return ShutIt();
+}
+
+void TYagibaseform1::closeEvent(QCloseEvent* event) {
+  bool close = false;
+  Guarded([&] { close = FormCloseQuery(); });
+  if (close) {
+    event->accept();
+    QCoreApplication::quit();
+  } else {
+    event->ignore();
+  }
+}
+
+void TYagibaseform1::reject() {
+  close();
+}
+
+void TYagibaseform1::ResizeKit1ExitResize() {
+  auto& state = YagiVar::Global();
+  state.MainHeight = frameGeometry().height();
+  state.MainWidth = frameGeometry().width();
+}
+
+}  // namespace gui

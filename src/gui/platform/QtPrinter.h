@@ -1,0 +1,47 @@
+#pragma once
+// The platform's printer on QPrinter: the printer chosen in the print dialog (print to file
+// gives a PDF), as a text stream and as a canvas. Any QPaintDevice-backed QPrinter works, so
+// tests can print to a PDF file.
+#include <QFont>
+#include <QPainter>
+#include <memory>
+
+#include "platform/Printer.h"
+
+class QPrinter;
+
+namespace gui {
+
+class QtPrinter : public bs::Printer {
+ public:
+  explicit QtPrinter(QPrinter& printer);
+  ~QtPrinter() override;
+
+  void BeginText(int pointSize) override;
+  void WriteLine(const std::string& line) override;
+  void EndText() override;
+
+  void SetTitle(const std::string& title) override;
+  void BeginDoc() override;
+  int PageWidth() override;
+  void SetFontSize(int pointSize) override;
+  void TextOut(int x, int y, const std::string& text) override;
+  void StretchDraw(const bs::Rect& rect, const bs::Picture& picture) override;
+  void EndDoc() override;
+
+  int PagesPrinted() const { return pages_; }
+
+ private:
+  void Begin();
+  void NewPage();
+  QString ExpandTabs(const QString& line) const;
+  void PrintWrapped(const QString& line);
+
+  QPrinter& printer_;
+  QPainter painter_;
+  QFont font_;
+  int y_ = 0;
+  int pages_ = 0;
+};
+
+}  // namespace gui
