@@ -33,7 +33,7 @@ done
 data="$prefix/share/beamsmith"
 while IFS= read -r -d '' shipped; do
   expect_file "$data/${shipped#"$source/data/"}"
-done < <(find "$source/data" -type f ! -name '.*' -print0)
+done < <(find "$source/data" -type f ! -name '.*' ! -name CMakeLists.txt -print0)
 for id in org.beamsmith.Beamsmith org.beamsmith.yagi; do
   expect_file "$prefix/share/applications/$id.desktop"
   expect_file "$prefix/share/metainfo/$id.metainfo.xml"
