@@ -3,10 +3,10 @@
 #include <algorithm>
 
 #include "cli/CliDialogs.h"
-#include "cli/LineEnds.h"
 #include "core/design/Buildable.h"
 #include "core/platform/Errors.h"
 #include "core/platform/Numbers.h"
+#include "core/platform/Strings.h"
 #include "core/state/SaveInfo.h"
 #include "core/state/StartUp.h"
 

@@ -7,8 +7,8 @@
 
 #include "cli/Command.h"
 #include "cli/Json.h"
-#include "cli/LineEnds.h"
 #include "core/calculators/Gain.h"
+#include "core/platform/Strings.h"
 #include "core/state/YagiVar.h"
 
 namespace bs::cli {

@@ -6,9 +6,9 @@
 
 #include "cli/Command.h"
 #include "cli/Json.h"
-#include "cli/LineEnds.h"
 #include "core/calculators/Stacking.h"
 #include "core/platform/Numbers.h"
+#include "core/platform/Strings.h"
 #include "core/state/YagiVar.h"
 
 namespace bs::cli {

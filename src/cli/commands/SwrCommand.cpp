@@ -8,10 +8,10 @@
 
 #include "cli/Command.h"
 #include "cli/Json.h"
-#include "cli/LineEnds.h"
 #include "core/calculators/CoaxData.h"
 #include "core/calculators/Swr.h"
 #include "core/platform/Errors.h"
+#include "core/platform/Strings.h"
 #include "core/platform/TextFile.h"
 
 namespace bs::cli {

@@ -1,14 +1,12 @@
 #include "core/calculators/Gain.h"
 
+#include "core/design/Constants.h"
 #include "core/platform/Arith.h"
 #include "core/platform/Numbers.h"
 
 namespace bs::calculators {
 
 namespace {
-
-// The gain screen's wavelength constant (the design calculation uses 299792).
-constexpr long double kLightSpeed = 300000.0L;
 
 long double Log10(long double x) {
   return bs::Divide(bs::Ln(x), bs::Ln(10.0L));
@@ -54,7 +52,7 @@ long double RuleGain(GainRule rule, long double x) {
 
 long double BeamWidth(long double gain) {
   // 2.303 stands for ln(10), so exp(2.303 r) is the power gain over an isotropic radiator.
-  const double r = bs::ToDouble((gain + 2.14L) / 10.0L);
+  const double r = bs::ToDouble((gain + bs::design::kRuleDbiOverDbd) / 10.0L);
   return bs::Sqrt(bs::Divide(41253.0L, bs::Exp(2.303L * r)));
 }
 
@@ -68,7 +66,7 @@ GainResult FindGain(bs::YagiVar::State& s, const std::string& freqText, const st
                     GainRule rule) {
   s.DesignFreq = bs::ToDouble(bs::StrToFloat(freqText));
   s.BoomLength = bs::StrToInt(boomText);
-  s.Wavelength = bs::ToDouble(bs::Divide(kLightSpeed, s.DesignFreq));
+  s.Wavelength = bs::ToDouble(bs::Divide(bs::design::kCalculatorLightSpeed, s.DesignFreq));
   const long double x = bs::Divide(s.BoomLength, s.Wavelength);
   GainResult result;
   result.gain = bs::ToDouble(RuleGain(rule, x));

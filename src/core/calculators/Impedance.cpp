@@ -1,6 +1,7 @@
 #include "core/calculators/Impedance.h"
 
 #include "core/calculators/Refusal.h"
+#include "core/design/Constants.h"
 #include "core/platform/Arith.h"
 #include "core/platform/Numbers.h"
 
@@ -8,7 +9,6 @@ namespace bs::calculators {
 
 namespace {
 
-constexpr long double kLightSpeed = 299792.0L;
 // The search stops once the polynomial is within this many ohms below the wanted impedance.
 constexpr long double kSearchTolerance = 0.1L;
 
@@ -118,7 +118,8 @@ QuarterWaveEntries ParseQuarterWave(const std::string& freqText, const std::stri
 }
 
 long double QuarterWaveLength(const QuarterWaveEntries& e) {
-  return bs::Divide(bs::Divide(bs::Mul(e.velocityFactor, kLightSpeed), e.freq), 4.0L);
+  return bs::Divide(bs::Divide(bs::Mul(e.velocityFactor, bs::design::kDesignLightSpeed), e.freq),
+                    4.0L);
 }
 
 long double QuarterWaveImpedance(const QuarterWaveEntries& e) {

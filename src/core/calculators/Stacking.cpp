@@ -4,14 +4,13 @@
 #include <cmath>
 
 #include "core/calculators/Refusal.h"
+#include "core/design/Constants.h"
 #include "core/platform/Arith.h"
 #include "core/platform/Numbers.h"
 
 namespace bs::calculators {
 
 namespace {
-
-constexpr long double kLightSpeed = 300000.0L;
 
 // Upper end of each band of ten times the gain, with its ratio; the bands start at 0.
 struct RatioBand {
@@ -64,7 +63,7 @@ double GainFromBeamwidth(double beamwidth) {
   // Dividing the natural logarithm by 2.303 stands for log10; 2.14 takes dBi to dBd.
   const long double solidAngle =
       bs::Divide(41253.0L, static_cast<long double>(beamwidth) * beamwidth);
-  return bs::ToDouble(10.0L * bs::Ln(solidAngle) / 2.303L - 2.14L);
+  return bs::ToDouble(10.0L * bs::Ln(solidAngle) / 2.303L - bs::design::kRuleDbiOverDbd);
 }
 
 double StackingDistance(double wavelength, double beamwidth) {
@@ -81,7 +80,7 @@ StackResult FindBeamGain(bs::YagiVar::State& s, const std::string& freqText,
   StackResult r;
   r.gain = GainFromBeamwidth(beamwidth);
   memo = Line("Estimated gain of antenna:", Dbd(r.gain));
-  s.Wavelength = bs::ToDouble(bs::Divide(kLightSpeed, s.DesignFreq));
+  s.Wavelength = bs::ToDouble(bs::Divide(bs::design::kCalculatorLightSpeed, s.DesignFreq));
   if (planeIndex != 0 && planeIndex != 1) return r;
   r.distance = StackingDistance(s.Wavelength, beamwidth);
   r.arrayGain = bs::ToDouble(r.gain + kStackingGain);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/design/Constants.h"
 #include "core/design/Engine.h"
 #include "core/design/FoldedDipole.h"
 #include "core/platform/Arith.h"
@@ -10,8 +11,8 @@ namespace bs::design {
 
 namespace {
 
-// Half of 299792: a half wave in mm times the frequency in MHz.
-constexpr long double kHalfWaveConstant = 149896.0L;
+// A half wave in mm times the frequency in MHz.
+constexpr long double kHalfWaveConstant = kDesignLightSpeed / 2;
 // Below this length-to-bend ratio the flat-plane fit does not hold.
 constexpr long double kMinFlatPlaneRatio = 10;
 // Ratios too large to round all lie beyond the table of K.
@@ -49,7 +50,7 @@ std::vector<DirectorValues> DirectorTable(const bs::YagiVar::State& s) {
 }
 
 long double GainDbi(double gainDbd) {
-  return gainDbd + 2.15L;
+  return gainDbd + kReportDbiOverDbd;
 }
 
 long double BoomCorrectionMm(const bs::YagiVar::State& s) {

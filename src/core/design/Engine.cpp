@@ -1,4 +1,5 @@
 #include "core/design/Engine.h"
+#include "core/design/Constants.h"
 
 #include "core/design/Entry.h"
 #include "core/design/FoldedDipole.h"
@@ -9,11 +10,6 @@
 namespace bs::design {
 
 namespace {
-
-// Free-space wavelength in mm is this constant over the frequency in MHz; the reflector
-// formula was fitted with 299793.
-constexpr long double kLightSpeed = 299792.0L;
-constexpr long double kReflectorLightSpeed = 299793.0L;
 
 bool IsMetalMounted(char16_t mount) {
   return mount == u'Y' || mount == u'I';
@@ -61,7 +57,7 @@ void PlaceDirector(bs::YagiVar::State& s, Report& report, int n) {
 }  // namespace
 
 void Yagidimensions(bs::YagiVar::State& s, Report& report) {
-  s.Wavelength = bs::ToDouble(bs::Divide(kLightSpeed, s.DesignFreq));
+  s.Wavelength = bs::ToDouble(bs::Divide(kDesignLightSpeed, s.DesignFreq));
   if (!IsMetalMounted(s.BoomMount)) s.BoomSize = 0;
   report.Set(HeadingBlock(s));
   s.BoomSize = bs::ToDouble(bs::Divide(s.BoomSize, s.Wavelength));
@@ -116,7 +112,7 @@ void CalcDipoles(bs::YagiVar::State& s) {
 double CalcReflector(const bs::YagiVar::State& s) {
   const long double thickness = bs::Ln(bs::Divide(2.0L, s.ElementDiam));
   const long double shortening = bs::Divide(20.0L, 186.8769L * thickness - 320.0L);
-  const long double wavelength = bs::Divide(kReflectorLightSpeed, s.DesignFreq);
+  const long double wavelength = bs::Divide(kElementFitLightSpeed, s.DesignFreq);
   return bs::ToDouble((0.5L * (1.0L - shortening) + s.BoomCorrection) * wavelength);
 }
 

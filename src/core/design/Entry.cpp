@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "core/design/Constants.h"
 #include "core/platform/Arith.h"
 #include "core/platform/Errors.h"
 #include "core/platform/Numbers.h"
@@ -228,8 +229,8 @@ void StoreDesignInputs(const DesignEntries& entries, bs::YagiVar::State& state) 
   StoreCountAndElements(entries, state);
   StoreBoomAndDipole(entries, state);
   state.ElementDiamMm = state.ElementDiam;
-  // The half-wave balun loop in coax, from the free-space wavelength of 299792 / f mm.
-  const long double wavelength = bs::Divide(299792.0L, state.DesignFreq);
+  // The half-wave balun loop in coax, from the free-space wavelength.
+  const long double wavelength = bs::Divide(kDesignLightSpeed, state.DesignFreq);
   state.BalunLoopLength = bs::ToDouble(wavelength * state.VelocityFactor / 2);
 }
 

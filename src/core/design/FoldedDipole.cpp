@@ -14,12 +14,9 @@ namespace bs::design {
 namespace {
 
 constexpr long double kPi = std::numbers::pi_v<long double>;
-std::string Fixed(long double value, int precision, int digits) {
-  return bs::FormatFixed(value, precision, digits);
-}
 
 std::string MmLine(const char* label, long double value, int precision) {
-  return label + Fixed(value, precision, 0) + "mm\r\n";
+  return label + FormatFixed(value, precision, 0) + "mm\r\n";
 }
 
 std::string ConstructionLines(const FoldedGeometry& g, double tipToTip, double bend, double gap) {
@@ -42,7 +39,8 @@ std::string ResonanceLine(const FlatPlaneValues& plane) {
       "If the folded dipole is considered as a flat plane (see ARRL Antenna Handbook) then its "
       "resonant frequency is ";
   if (!plane.inRange) return text + "less than the flat plane algorithm's range of 10:1\r\n";
-  return text + Fixed(plane.resonance, 5, 1) + "MHz and K is " + Fixed(plane.k, 5, 3) + "\r\n";
+  return text + FormatFixed(plane.resonance, 5, 1) + "MHz and K is " + FormatFixed(plane.k, 5, 3) +
+         "\r\n";
 }
 
 std::string ShapeTail(int shape, const std::string& diameter, const std::string& width,
@@ -58,15 +56,16 @@ std::string MaterialsGuide(const bs::YagiVar::State& s) {
   std::string text =
       "\r\nMATERIALS GUIDE for purchase. Allow extra, do NOT use these figures for cutting\r\n"
       "NO allowance for saw cuts or purchased lengths resulting in waste\r\n";
-  text +=
-      "1) Length used by directors and reflector " + Fixed(m.directorsAndReflector, 6, 1) + "mm" +
-      ShapeTail(s.ElementShape, s.ElementDiamText, s.ElementWidthText, s.ElementThickText) + "\r\n";
-  text += "2) Length used by single dipole " + Fixed(m.singleDipole, 6, 1) +
-          "mm or folded dipole " + Fixed(m.foldedDipole, 6, 1) + "mm" +
+  text += "1) Length used by directors and reflector " +
+          FormatFixed(m.directorsAndReflector, 6, 1) + "mm" +
+          ShapeTail(s.ElementShape, s.ElementDiamText, s.ElementWidthText, s.ElementThickText) +
+          "\r\n";
+  text += "2) Length used by single dipole " + FormatFixed(m.singleDipole, 6, 1) +
+          "mm or folded dipole " + FormatFixed(m.foldedDipole, 6, 1) + "mm" +
           ShapeTail(s.DipoleShape, s.DipoleDiamText, s.DipoleWidthText, s.DipoleThickText) + "\r\n";
   const std::string boom = bs::FormatGeneral(s.BoomSizeEntered);
   text +=
-      "3) Length used for boom " + Fixed(m.boom, 6, 1) + "mm (allows for 30mm each end)" +
+      "3) Length used for boom " + FormatFixed(m.boom, 6, 1) + "mm (allows for 30mm each end)" +
       (s.BoomIsSquare ? " square section " + boom + "mm" : " round stock " + boom + "mm diameter") +
       "\r\n";
   return text;

@@ -4,20 +4,15 @@
 
 #include "core/design/Engine.h"
 #include "core/platform/Numbers.h"
+#include "core/platform/Strings.h"
 
 namespace bs::design {
 
 namespace {
 
-constexpr const char* kEol = "\r\n";
-
-std::string Fixed(long double value, int precision, int digits) {
-  return bs::FormatFixed(value, precision, digits);
-}
-
 std::string BoomLine(const bs::YagiVar::State& s) {
   const std::string section = s.BoomIsSquare ? "square section metal" : "round section metal";
-  const std::string size = Fixed(s.BoomSizeEntered, 5, 0);
+  const std::string size = FormatFixed(s.BoomSizeEntered, 5, 0);
   if (s.BoomMount == u'I')
     return "Parasitic elements insulated through a " + section + " boom " + size + " mm across.";
   if (s.BoomMount == u'Y')
@@ -42,42 +37,43 @@ std::string ShapeLine(const char* label, int shape, const std::string& diameter,
 }
 
 std::string Line(const std::string& text) {
-  return text.empty() ? text : text + kEol;
+  return text.empty() ? text : text + kCrLf;
 }
 
 // Boom position of the driven element and the two dipole lines share this tail.
 std::string DipoleLine(const bs::YagiVar::State& s, const char* name, double length) {
   const double position = s.DipoleSpacing + kBoomOverhang;
-  return std::string(name) + Fixed(length, 6, 1) + " mm tip to tip, spaced " +
-         Fixed(s.DipoleSpacing, 6, 1) + " mm from reflector at boom posn " + Fixed(position, 6, 1) +
-         " mm (IT = " + Fixed(ElementIT(s, length), 6, 1) + " mm)";
+  return std::string(name) + FormatFixed(length, 6, 1) + " mm tip to tip, spaced " +
+         FormatFixed(s.DipoleSpacing, 6, 1) + " mm from reflector at boom posn " +
+         FormatFixed(position, 6, 1) + " mm (IT = " + FormatFixed(ElementIT(s, length), 6, 1) +
+         " mm)";
 }
 
 }  // namespace
 
 std::string HeadingBlock(const bs::YagiVar::State& s) {
   std::string text = "Quorrel's BEAMSMITH\r\n\r\n";
-  text += "Zuzo design frequency =" + Fixed(s.DesignFreq, 6, 2) + " MHz" + kEol;
-  text += "Wavelength =" + Fixed(s.Wavelength, 7, 0) + " mm" + kEol;
-  text += BoomLine(s) + kEol;
-  text += DipoleMountLine(s) + kEol;
+  text += "Zuzo design frequency =" + FormatFixed(s.DesignFreq, 6, 2) + " MHz" + kCrLf;
+  text += "Wavelength =" + FormatFixed(s.Wavelength, 7, 0) + " mm" + kCrLf;
+  text += BoomLine(s) + kCrLf;
+  text += DipoleMountLine(s) + kCrLf;
   text += Line(ShapeLine("Director/reflector ", s.ElementShape, s.ElementDiamText,
                          s.ElementWidthText, s.ElementThickText));
   const std::string radiator =
       ShapeLine("Radiator ", s.DipoleShape, s.DipoleDiamText, s.DipoleWidthText, s.DipoleThickText);
-  if (!radiator.empty()) text += radiator + kEol + kEol;
+  if (!radiator.empty()) text += radiator + kCrLf + kCrLf;
   return text;
 }
 
 std::string ReflectorBlock(const bs::YagiVar::State& s) {
-  return std::string("REFLECTOR") + kEol + Fixed(s.ReflectorLength, 6, 1) +
+  return std::string("REFLECTOR") + kCrLf + FormatFixed(s.ReflectorLength, 6, 1) +
          " mm long at boom position = 30 mm  (IT = " +
-         Fixed(ElementIT(s, s.ReflectorLength), 6, 1) + " mm)" + kEol + kEol;
+         FormatFixed(ElementIT(s, s.ReflectorLength), 6, 1) + " mm)" + kCrLf + kCrLf;
 }
 
 std::string RadiatorBlock(const bs::YagiVar::State& s) {
-  return std::string("RADIATOR") + kEol + DipoleLine(s, "Single dipole ", s.SingleDipoleLength) +
-         kEol + DipoleLine(s, "Folded dipole ", s.FoldedDipoleLength) + kEol + kEol;
+  return std::string("RADIATOR") + kCrLf + DipoleLine(s, "Single dipole ", s.SingleDipoleLength) +
+         kCrLf + DipoleLine(s, "Folded dipole ", s.FoldedDipoleLength) + kCrLf + kCrLf;
 }
 
 std::string DirectorTableHeading() {
@@ -87,40 +83,43 @@ std::string DirectorTableHeading() {
 }
 
 std::string DirectorCells(int number, double length, double spacing) {
-  return Fixed(number, 5, 0) + "\t" + Fixed(length, 17, 1) + "\t" + Fixed(spacing, 17, 1) + "\t";
+  return FormatFixed(number, 5, 0) + "\t" + FormatFixed(length, 17, 1) + "\t" +
+         FormatFixed(spacing, 17, 1) + "\t";
 }
 
 std::string BoomPositionCell(double boomPosition) {
-  return Fixed(boomPosition, 15, 1) + "\t\t";
+  return FormatFixed(boomPosition, 15, 1) + "\t\t";
 }
 
 std::string ITCell(long double insertTo) {
-  return Fixed(insertTo, 7, 1) + "\t";
+  return FormatFixed(insertTo, 7, 1) + "\t";
 }
 
 std::string GainCells(double gain) {
-  return Fixed(gain, 7, 1) + "\t" + Fixed(gain + 2.15L, 7, 1) + kEol;
+  return FormatFixed(gain, 7, 1) + "\t" + FormatFixed(GainDbi(gain), 7, 1) + kCrLf;
 }
 
 std::string CommentsBlock(const bs::YagiVar::State& s) {
-  std::string text = std::string("COMMENTS") + kEol;
+  std::string text = std::string("COMMENTS") + kCrLf;
   text +=
       "The abbreviation \"IT\" means \"Insert To\", it is the construction distance from the "
       "element tip to the edge of the boom for through boom mounting\r\n\r\n";
   text += "Spacings measured centre to centre from previous element\r\n";
-  text += "Tolerance for element lengths is +/- " + Fixed(LengthTolerance(s), 6, 0) + " mm\r\n\r\n";
+  text += "Tolerance for element lengths is +/- " + FormatFixed(LengthTolerance(s), 6, 0) +
+          " mm\r\n\r\n";
   text +=
       "Boom position is the mounting point for each element as measured from the rear of the "
       "boom and includes the 30 mm overhang.The total boom length is " +
-      Fixed(TotalBoomLength(s), 15, 0) + " mm including two overhangs of 30 mm\r\n\r\n";
-  text += "The beam's estimated 3dB beamwidth is " + Fixed(BeamWidth(s.DirectorGain), 6, 0) +
+      FormatFixed(TotalBoomLength(s), 15, 0) + " mm including two overhangs of 30 mm\r\n\r\n";
+  text += "The beam's estimated 3dB beamwidth is " + FormatFixed(BeamWidth(s.DirectorGain), 6, 0) +
           " deg\r\n\r\n";
   return text;
 }
 
 std::string BalunLine(const bs::YagiVar::State& s) {
-  return "A half wave 4:1 balun uses " + Fixed(s.VelocityFactor, 2, 2) + " velocity factor " +
-         s.CoaxName + " and is " + Fixed(s.BalunLoopLength, 6, 0) + " mm long plus leads" + kEol;
+  return "A half wave 4:1 balun uses " + FormatFixed(s.VelocityFactor, 2, 2) + " velocity factor " +
+         s.CoaxName + " and is " + FormatFixed(s.BalunLoopLength, 6, 0) + " mm long plus leads" +
+         kCrLf;
 }
 
 }  // namespace bs::design

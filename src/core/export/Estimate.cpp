@@ -3,6 +3,7 @@
 #include <cmath>
 #include <optional>
 
+#include "core/design/Constants.h"
 #include "core/platform/Arith.h"
 #include "core/platform/Errors.h"
 #include "core/platform/Numbers.h"
@@ -13,8 +14,6 @@ namespace {
 
 using bs::YagiVar::State;
 
-// The element formulas were fitted with wavelengths of 299793 / f mm.
-constexpr double kLightSpeed = 299793.0;
 constexpr double kDipoleStart = 359751.6;     // 1.2 * 299793: a dipole 0.6 wavelength long
 constexpr double kReflectorStart = 329772.3;  // 1.1 * 299793: a reflector 0.55 wavelength long
 constexpr double kStep = 0.001;               // 1 kHz
@@ -85,7 +84,7 @@ Step FirstStop(Step from, const Stops& stops) {
 }
 
 double Wavelength(double f) {
-  return bs::ToDouble(bs::Divide(kLightSpeed, f));
+  return bs::ToDouble(bs::Divide(bs::design::kElementFitLightSpeed, f));
 }
 
 // The reflector formula's denominator: it passes through 0 (a pole of the length) where the

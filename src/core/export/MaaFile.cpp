@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/design/Constants.h"
 #include "core/export/ElementTable.h"
 #include "core/platform/Arith.h"
 #include "core/platform/Errors.h"
@@ -26,8 +27,8 @@ namespace {
 
 using bs::YagiVar::State;
 
-// The element formulas and the labels use wavelengths of 299793 / f mm.
-constexpr double kLightSpeed = 299793.0;
+// The element formulas and the labels use the elements' fitted wavelength.
+constexpr double kLightSpeed = bs::design::kElementFitLightSpeed;
 constexpr int kTypedDirectors = 16;
 
 // Coordinates and radii: metres in fixed(6, 4), always with a point.

@@ -3,6 +3,8 @@
 #include <cmath>
 #include <vector>
 
+#include "core/design/Constants.h"
+#include "core/design/DesignValues.h"
 #include "core/design/Engine.h"
 #include "core/export/ElementTable.h"
 #include "core/export/MaaFile.h"
@@ -16,7 +18,7 @@ namespace {
 using bs::simulate::kCardEnd;
 using bs::simulate::NecNumber;
 
-constexpr double kLightMmMHz = 299792;  // the design's wavelength constant, mm * MHz
+constexpr double kLightMmMHz = bs::design::kDesignLightSpeed;
 
 struct TaggedWire {
   Wire wire;
@@ -151,7 +153,7 @@ bs::simulate::SweepRequest NecSweepRequest(const bs::YagiVar::State& s, const Ne
 bs::simulate::ReportEstimate DesignReportEstimate(const bs::YagiVar::State& s) {
   bs::simulate::ReportEstimate estimate;
   estimate.present = true;
-  estimate.gainDbi = s.DirectorGain + 2.15;
+  estimate.gainDbi = static_cast<double>(bs::design::GainDbi(s.DirectorGain));
   estimate.beamwidthDeg = static_cast<double>(bs::design::BeamWidth(s.DirectorGain));
   return estimate;
 }

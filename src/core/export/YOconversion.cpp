@@ -1,5 +1,6 @@
 #include "core/export/YOconversion.h"
 
+#include "core/design/Constants.h"
 #include "core/platform/Arith.h"
 #include "core/platform/Numbers.h"
 
@@ -9,8 +10,6 @@ namespace {
 
 using bs::YagiVar::State;
 
-// The boom correction is fitted to wavelengths of 299792 / f mm.
-constexpr double kLightSpeed = 299792.0;
 constexpr int kReflectorSlot = 17;
 constexpr int kReflectorBox = 39;
 
@@ -44,7 +43,7 @@ Mounting MountingFromBoomMount(char16_t boomMount) {
 }
 
 double BoomCorrectionMm(double boomMm, double freqMHz) {
-  const double lambda = bs::ToDouble(bs::Divide(kLightSpeed, freqMHz));
+  const double lambda = bs::ToDouble(bs::Divide(bs::design::kDesignLightSpeed, freqMHz));
   const double b = bs::ToDouble(bs::Divide(boomMm, lambda));
   double c = bs::ToDouble(12.0L * b * b + 0.15L * b);
   if (0.666 * b < c) c = bs::ToDouble(0.666L * b);

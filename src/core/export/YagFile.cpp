@@ -4,6 +4,7 @@
 #include <cctype>
 
 #include "core/platform/Numbers.h"
+#include "core/platform/Strings.h"
 #include "core/platform/TextFile.h"
 #include "core/state/SaveInfo.h"
 
@@ -13,8 +14,6 @@ namespace {
 
 using bs::YagiVar::State;
 
-constexpr const char* kCrLf = "\r\n";
-
 bool IsNumberChar(char c) {
   return std::isdigit(static_cast<unsigned char>(c)) || c == '.';
 }
@@ -22,10 +21,6 @@ bool IsNumberChar(char c) {
 void AddLine(std::string& text, const std::string& line) {
   text += line;
   text += kCrLf;
-}
-
-std::string Fixed(double value, int precision, int digits) {
-  return bs::FormatFixed(value, precision, digits);
 }
 
 }  // namespace
@@ -66,14 +61,15 @@ void GenerateYOfile(const State& state, const std::string& path) {
 std::string DesignYagText(const State& s) {
   std::string text;
   AddLine(text, s.YODescription);
-  AddLine(text, Fixed(s.DesignFreq, 6, 2) + " MHz");
-  AddLine(text, Fixed(s.NumDirectors + 2.0, 2, 0) + " Elements, millimetres");
-  AddLine(text, "\t" + Fixed(s.ElementDiamMm, 3, 1) + "\t" + Fixed(s.DipoleDiam, 3, 1));
-  AddLine(text, "0\t" + Fixed(s.ReflectorLength, 6, 0));
-  AddLine(text, Fixed(s.DipoleSpacing, 6, 0) + "\t\t" + Fixed(s.SingleDipoleLength, 6, 0));
+  AddLine(text, FormatFixed(s.DesignFreq, 6, 2) + " MHz");
+  AddLine(text, FormatFixed(s.NumDirectors + 2.0, 2, 0) + " Elements, millimetres");
+  AddLine(text, "\t" + FormatFixed(s.ElementDiamMm, 3, 1) + "\t" + FormatFixed(s.DipoleDiam, 3, 1));
+  AddLine(text, "0\t" + FormatFixed(s.ReflectorLength, 6, 0));
+  AddLine(text,
+          FormatFixed(s.DipoleSpacing, 6, 0) + "\t\t" + FormatFixed(s.SingleDipoleLength, 6, 0));
   const int n = std::min(s.NumDirectors, bs::YagiVar::kMaxDirectors);
   for (int k = 1; k <= n; ++k)
-    AddLine(text, Fixed(s.DirPosition[k], 6, 0) + "\t" + Fixed(s.DirLength[k], 6, 0));
+    AddLine(text, FormatFixed(s.DirPosition[k], 6, 0) + "\t" + FormatFixed(s.DirLength[k], 6, 0));
   return text;
 }
 

@@ -5,6 +5,7 @@
 #include <charconv>
 
 #include "core/platform/Errors.h"
+#include "core/platform/Strings.h"
 #include "core/platform/TextFile.h"
 
 namespace bs {
@@ -16,12 +17,6 @@ bool SameText(const std::string& a, const std::string& b) {
            return std::tolower(static_cast<unsigned char>(x)) ==
                   std::tolower(static_cast<unsigned char>(y));
          });
-}
-
-std::string Trim(const std::string& s) {
-  const auto first = s.find_first_not_of(" \t");
-  if (first == std::string::npos) return {};
-  return s.substr(first, s.find_last_not_of(" \t") - first + 1);
 }
 
 }  // namespace

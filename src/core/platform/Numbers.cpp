@@ -9,6 +9,7 @@
 #include <locale>
 
 #include "core/platform/Errors.h"
+#include "core/platform/Strings.h"
 
 namespace bs {
 
@@ -104,13 +105,6 @@ std::string ShortForm(const Decimal& d, char separator) {
 void CheckFinite(long double value) {
   if (std::isnan(value)) ThrowInvalidOperation();
   if (std::isinf(value)) ThrowOverflow();
-}
-
-std::string Trim(const std::string& text) {
-  const auto first = text.find_first_not_of(" \t");
-  if (first == std::string::npos) return {};
-  const auto last = text.find_last_not_of(" \t");
-  return text.substr(first, last - first + 1);
 }
 
 bool IsDigit(char c) {

@@ -6,6 +6,7 @@
 #include <limits>
 
 #include "core/platform/Errors.h"
+#include "core/platform/Strings.h"
 #include "core/platform/TextFile.h"
 #include "core/simulate/SimulationError.h"
 
@@ -89,12 +90,7 @@ class OutputParser {
  private:
   enum class State { None, Impedance, PatternHeader, Pattern };
 
-  static std::string_view Trimmed(std::string_view line) {
-    const auto first = line.find_first_not_of(" \t\r");
-    if (first == std::string_view::npos) return {};
-    const auto last = line.find_last_not_of(" \t\r");
-    return line.substr(first, last - first + 1);
-  }
+  static std::string_view Trimmed(std::string_view line) { return bs::Trim(line, " \t\r"); }
 
   void StartBlock(std::string_view rest) {
     const auto tokens = Tokens(rest);
