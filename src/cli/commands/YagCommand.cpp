@@ -1,6 +1,7 @@
 // "beamsmith-cli yag": a .yag file read as the YO screen's "Load Yag file" reads it; converted
 // between boom mountings and written again, or written as a .maa file as "Make Mmana" does.
 #include <CLI/CLI.hpp>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -20,14 +21,14 @@ namespace bs::cli {
 
 namespace {
 
-const std::vector<std::string> kMountNames = {"through", "insulated", "nonmetal"};
+using bs::exporting::YOBoxes;
+using bs::exporting::YOChoices;
 
 struct YagRequest {
   std::string file;
   bool json = false;
-  std::optional<std::string> convert;  // FROM:TO
-  std::optional<std::string> boom;
-  std::optional<std::string> freq;
+  std::optional<std::string> convert;          // FROM:TO
+  std::map<int, std::string> conversionBoxes;  // the boom and the frequency, by box
   std::optional<std::string> output;
   std::string description;
   std::optional<std::string> maa;
@@ -35,11 +36,14 @@ struct YagRequest {
   bs::exporting::MaaChoices maaChoices;
 };
 
+// The mountings by the option values of the screen's "Elements in boom" group.
 int MountIndex(const std::string& name) {
-  const auto at = std::find(kMountNames.begin(), kMountNames.end(), name);
-  if (at == kMountNames.end())
+  const auto& names = RowOf(YOChoices(), bs::exporting::kYOBoomMountGroup).optionItems;
+  const auto at =
+      std::find_if(names.begin(), names.end(), [&name](const char* item) { return name == item; });
+  if (at == names.end())
     throw UsageError("--convert: '" + name + "' is not through, insulated or nonmetal");
-  return static_cast<int>(at - kMountNames.begin());
+  return static_cast<int>(at - names.begin());
 }
 
 std::pair<int, int> ConversionOf(const std::string& fromTo) {
@@ -56,14 +60,15 @@ void PrintTexts(std::ostream& out, const bs::YagiVar::State& state, bool json) {
       texts.push_back(state.YOText[box]);
       labels.push_back(bs::exporting::YOBoxLabel(box));
     }
+    const auto& mount = RowOf(YOChoices(), bs::exporting::kYOBoomMountGroup);
+    const auto& freqFrom = RowOf(YOChoices(), bs::exporting::kYOFreqFromGroup);
     PrintJson(out, Json{{"texts", texts},
                         {"labels", labels},
-                        {"boomMount", state.YOBoomMountText},
-                        {"frequencyFrom", state.YOFreqFromText}});
+                        {mount.jsonKey, state.YOBoomMountText},
+                        {freqFrom.jsonKey, state.YOFreqFromText}});
     return;
   }
-  for (const int box : bs::exporting::YOBoxOrder())
-    out << bs::exporting::YOBoxLabel(box) << ": " << state.YOText[box] << '\n';
+  for (const bs::BoxRow& row : YOBoxes()) out << row.label << ": " << row.text.Of(state) << '\n';
 }
 
 class YagCommand final : public Command {
@@ -75,9 +80,13 @@ class YagCommand final : public Command {
     app.add_option("--convert", request_.convert,
                    "FROM:TO, each through|insulated|nonmetal: convert the reflector and director "
                    "lengths as the conversion dialog does (needs --boom and -o)");
-    app.add_option("--boom", request_.boom, "Boom diameter mm for the conversion");
-    app.add_option("--freq", request_.freq,
-                   "Frequency MHz for the conversion (the file's frequency)");
+    for (const bs::BoxRow& row : YOBoxes()) {
+      if (!row.option) continue;
+      app.add_option_function<std::string>(
+          row.option,
+          [this, box = row.box](const std::string& text) { request_.conversionBoxes[box] = text; },
+          row.help);
+    }
     app.add_option("-o,--output", request_.output,
                    "Write the converted dimensions with the YO screen's writer to this file");
     app.add_option("--description", request_.description,
@@ -108,7 +117,7 @@ class YagCommand final : public Command {
 
  private:
   void CheckUsage() const {
-    if (request_.convert && (!request_.boom || !request_.output))
+    if (request_.convert && (!Given(bs::exporting::kYOBoomBox) || !request_.output))
       throw UsageError("--convert needs --boom and -o");
     if (request_.output && !request_.convert) throw UsageError("-o goes with --convert");
     if (request_.convert) ConversionOf(*request_.convert);
@@ -116,8 +125,8 @@ class YagCommand final : public Command {
 
   void Convert(bs::YagiVar::State& state) const {
     const auto [from, to] = ConversionOf(*request_.convert);
-    state.YOText[38] = *request_.boom;
-    if (request_.freq) state.YOText[37] = *request_.freq;
+    for (const auto& [box, text] : request_.conversionBoxes)
+      RowOf(YOBoxes(), box).text.Of(state) = text;
     if (const bs::BoxProblem problem = bs::YOconversion::CheckConversionTexts(state))
       throw bs::Error(problem.message);
     bs::YOconversion::ConvertLengths(state, from, to);
@@ -125,6 +134,8 @@ class YagCommand final : public Command {
     state.YODescription = request_.description;
     bs::exporting::GenerateYOfile(state, *request_.output);
   }
+
+  bool Given(int box) const { return request_.conversionBoxes.count(box) != 0; }
 
   static void StoreTyped(bs::YagiVar::State& state) {
     const std::string refusal = bs::exporting::StoreTypedDimensions(state, state.YOText);

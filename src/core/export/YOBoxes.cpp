@@ -1,37 +1,94 @@
 #include "core/export/YOBoxes.h"
 
+#include <array>
+#include <string>
+#include <vector>
+
 namespace bs::exporting {
 
-std::string YOBoxLabel(int box) {
-  switch (box) {
-    case 38:
-      return "Boom diam";
-    case 39:
-      return "Reflector length";
-    case 2:
-      return "Dipole dist from ref";
-    case 3:
-      return "Dipole length";
-    case 1:
-      return "Dipole diameter";
-    case 4:
-      return "Director/Reflector diameter";
-    case 37:
-      return "Frequency";
-    default:
-      break;
-  }
+namespace {
+
+struct FixedRow {
+  int box;
+  const char* label;
+  const char* option;
+  const char* help;
+};
+
+// The boxes before the directors, in their Tab order; the boom and the frequency are the
+// entries of a conversion.
+constexpr FixedRow kFixedRows[] = {
+    {kYOBoomBox, "Boom diam", "--boom", "Boom diameter mm for the conversion"},
+    {kYOReflectorBox, "Reflector length", nullptr, nullptr},
+    {kYODipoleDistBox, "Dipole dist from ref", nullptr, nullptr},
+    {kYODipoleLengthBox, "Dipole length", nullptr, nullptr},
+    {kYODipoleDiamBox, "Dipole diameter", nullptr, nullptr},
+    {kYOElementDiamBox, "Director/Reflector diameter", nullptr, nullptr},
+    {kYOFreqBox, "Frequency", "--freq", "Frequency MHz for the conversion (the file's frequency)"},
+};
+
+std::string DirectorLabel(int box) {
   const int k = (box - 3) / 2;
   return "Dir " + std::to_string(k) + (box % 2 ? " length" : " dist from reflector");
 }
 
-const std::array<int, 39>& YOBoxOrder() {
-  static const std::array<int, 39> order = [] {
-    std::array<int, 39> o{38, 39, 2, 3, 1, 4, 37};
-    for (int box = 5; box <= 36; ++box) o[box + 2] = box;
-    return o;
-  }();
-  return order;
+// The rows keep pointers into the names and labels, so all three live together.
+struct Table {
+  std::array<std::string, 40> names;
+  std::array<std::string, 40> labels;
+  std::vector<BoxRow> rows;
+
+  Table() {
+    for (int box = 1; box <= bs::YagiVar::kYOBoxes; ++box)
+      names[box] = "Edit" + std::to_string(box);
+    for (const FixedRow& fixed : kFixedRows) {
+      labels[fixed.box] = fixed.label;
+      Add(fixed.box, fixed.option, fixed.help);
+    }
+    for (int box = 5; box <= 36; ++box) {
+      labels[box] = DirectorLabel(box);
+      Add(box, nullptr, nullptr);
+    }
+  }
+
+  void Add(int box, const char* option, const char* help) {
+    rows.push_back({box, names[box].c_str(), StateText::YOBox(box), nullptr, labels[box].c_str(),
+                    option, nullptr, help});
+  }
+};
+
+}  // namespace
+
+BoxTable YOBoxes() {
+  static const Table table;
+  return table.rows;
+}
+
+ChoiceTable YOChoices() {
+  static const ChoiceRow rows[] = {
+      {kYOFreqFromGroup,
+       "RadioGroup1",
+       " Calculate frequency from ",
+       {" Length of reflector", " Single rod dipole", " DL6WU folded dipole",
+        " Use frequency estimate"},
+       nullptr,
+       "frequencyFrom",
+       "What the frequency is estimated from",
+       {"reflector", "dipole", "folded", "typed"}},
+      {kYOBoomMountGroup,
+       "RadioGroup2",
+       " Elements in boom ",
+       {"Through", "Insulated", "Non metal"},
+       nullptr,
+       "boomMount",
+       "How the reflector and directors sit in the boom",
+       {"through", "insulated", "nonmetal"}},
+  };
+  return rows;
+}
+
+std::string YOBoxLabel(int box) {
+  return RowOf(YOBoxes(), box).label;
 }
 
 }  // namespace bs::exporting

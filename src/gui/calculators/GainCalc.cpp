@@ -21,25 +21,24 @@ TYagibaseform3::TYagibaseform3(QWidget* owner) : TYagibaseform(owner) {
   HideItem(Gain_calc);
 
   Label3 = MakeLabel(Client(), "Label3", "Gain calculations for long yagi", {0, 40, 1245, 48},
+                     ComicSans(30), Qt::white, Qt::AlignCenter);
+
+  Panel1 = SunkenPanel(Client(), "Panel1", {372, 112, 500, 150}, Olive());
+  Label4 = MakeLabel(Panel1, "Label4", "Enter frequency in MHz", {30, 28, 250, 32}, Arial(18),
                      Qt::white);
-  Label3->setFont(ComicSans(30));
-  Label3->setAlignment(Qt::AlignCenter);
+  Edit1 = MakeEdit(Panel1, "Edit1", {300, 28, 160, 32}, Arial(16), "144.1");
+  Label5 = MakeLabel(Panel1, "Label5", "Boom length mm", {30, 88, 250, 32}, Arial(18), Qt::white);
+  Edit2 = MakeEdit(Panel1, "Edit2", {300, 88, 160, 32}, Arial(16), "4000");
 
-  Panel1 = MakePanel(Client(), "Panel1", {372, 112, 500, 150}, Olive());
-  Label4 = MakeLabel(Panel1, "Label4", "Enter frequency in MHz", {30, 28, 250, 32}, Qt::white, 18);
-  Edit1 = MakeEdit(Panel1, "Edit1", "144.1", {300, 28, 160, 32});
-  Label5 = MakeLabel(Panel1, "Label5", "Boom length mm", {30, 88, 250, 32}, Qt::white, 18);
-  Edit2 = MakeEdit(Panel1, "Edit2", "4000", {300, 88, 160, 32});
-
-  Panel2 = MakePanel(Client(), "Panel2", {140, 300, 965, 340}, Olive());
-  Label6 = MakeLabel(Panel2, "Label6", "Calculate using", {30, 20, 200, 32}, Qt::white, 18);
-  Button1 = MakeButton(Panel2, "Button1", "VK3AUU", {30, 70, 200, 54});
-  Button3 = MakeButton(Panel2, "Button3", "WA2PHW", {30, 150, 200, 54});
-  Button4 = MakeButton(Panel2, "Button4", "DJ9BV", {30, 230, 200, 54});
-  Memo1 = MakeMemo(Panel2, "Memo1", {270, 20, 670, 296}, 19);
+  Panel2 = SunkenPanel(Client(), "Panel2", {140, 300, 965, 340}, Olive());
+  Label6 = MakeLabel(Panel2, "Label6", "Calculate using", {30, 20, 200, 32}, Arial(18), Qt::white);
+  Button1 = MakeButton(Panel2, "Button1", "VK3AUU", {30, 70, 200, 54}, Arial(16, true));
+  Button3 = MakeButton(Panel2, "Button3", "WA2PHW", {30, 150, 200, 54}, Arial(16, true));
+  Button4 = MakeButton(Panel2, "Button4", "DJ9BV", {30, 230, 200, 54}, Arial(16, true));
+  Memo1 = MakeMemo(Panel2, "Memo1", {270, 20, 670, 296}, Arial(19));
   Memo1->setReadOnly(true);
 
-  Button2 = MakeButton(Client(), "Button2", "Back", {547, 700, 150, 54});
+  Button2 = MakeButton(Client(), "Button2", "Back", {547, 700, 150, 54}, Arial(16, true));
 
   connect(Button1, &QPushButton::clicked, this, GuardedSlot(this, &TYagibaseform3::Findgain));
   connect(Button3, &QPushButton::clicked, this, GuardedSlot(this, &TYagibaseform3::FindWA2PHW));
@@ -91,7 +90,7 @@ void TYagibaseform3::Calculate(int rule) {
   const auto result =
       bs::calculators::FindGain(bs::YagiVar::Global(), FromQ(Edit1->text()), FromQ(Edit2->text()),
                                 static_cast<bs::calculators::GainRule>(rule));
-  SetText(Memo1, result.text);
+  SetMemoText(Memo1, result.text);
 }
 
 void TYagibaseform3::Findgain() {

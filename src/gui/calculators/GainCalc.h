@@ -2,7 +2,7 @@
 // The gain screen "Gain Calculations": frequency and boom length, one button per gain rule, and
 // the gain with its beamwidth in the result box. The two entries live in the shared state.
 #include "gui/app/YagiForm.h"
-#include "gui/calculators/CalcWidgets.h"
+#include "gui/platform/WidgetKit.h"
 
 namespace bs::gui {
 

@@ -47,7 +47,7 @@ QString StartText(const char* text) {
 
 QLabel* WrappedLabel(QWidget* parent, const char* name, const QString& text, const QRect& at,
                      int pixels = 16) {
-  QLabel* label = MakeLabel(parent, name, text, at, Qt::white, pixels);
+  QLabel* label = MakeLabel(parent, name, text, at, Arial(pixels), Qt::white);
   label->setWordWrap(true);
   return label;
 }
@@ -57,15 +57,14 @@ QLabel* WrappedLabel(QWidget* parent, const char* name, const QString& text, con
 TForm2::TForm2(QWidget* owner) : TYagibaseform(owner) {
   setObjectName("form2");
   setWindowTitle("Impedance");
-  setFont(PixelFont("Arial", 19));
+  setFont(Arial(19));
   HideItem(File1->menuAction());
   HideItem(Task->menuAction());
-  Label115 =
-      MakeLabel(Client(), "Label115", "Impedance calculations", {0, 36, 1245, 40}, Qt::white, 28);
-  Label115->setAlignment(Qt::AlignCenter);
+  Label115 = MakeLabel(Client(), "Label115", "Impedance calculations", {0, 36, 1245, 40}, Arial(28),
+                       Qt::white, Qt::AlignCenter);
   BuildRodsPanel();
   BuildQuarterWavePanel();
-  Button3 = MakeButton(Client(), "Button3", "Back", {547, 826, 150, 50});
+  Button3 = MakeButton(Client(), "Button3", "Back", {547, 826, 150, 50}, Arial(16, true));
   BindEvents();
   SetTabOrder();
   ShowKnowns();
@@ -73,25 +72,24 @@ TForm2::TForm2(QWidget* owner) : TYagibaseform(owner) {
 }
 
 void TForm2::BuildRodsPanel() {
-  Panel1 = MakePanel(Client(), "Panel1", {630, 84, 593, 732}, Olive());
+  Panel1 = SunkenPanel(Client(), "Panel1", {630, 84, 593, 732}, Olive());
   Heading = MakeLabel(Panel1, "Heading", "Calculate Impedance of Parallel Rods", {10, 10, 573, 32},
-                      Qt::white, 18);
-  Heading->setFont(PixelFont("Arial", 18, true));
-  Heading->setAlignment(Qt::AlignCenter);
+                      Arial(18, true), Qt::white, Qt::AlignCenter);
   Label13 = WrappedLabel(Panel1, "Label13",
                          "Two parallel rods (round or square section) are used to create a "
                          "matching section.",
                          {20, 48, 553, 44});
   Label3 = MakeLabel(Panel1, "Label3", "This page determines an unknown from two knowns",
-                     {20, 96, 553, 26}, Qt::white);
-  RadioGroup1 = MakeGroup(Panel1, "RadioGroup1", "Calculate",
-                          {"Impedance from known rod cross section and separation",
-                           "Rod cross section from known impedance and separation",
-                           "Rod separation from known impedance and cross section"},
-                          {20, 130, 553, 130}, Qt::white);
+                     {20, 96, 553, 26}, Arial(16), Qt::white);
+  RadioGroup1 = MakeRadioGroup(Panel1, "RadioGroup1", "Calculate",
+                               {"Impedance from known rod cross section and separation",
+                                "Rod cross section from known impedance and separation",
+                                "Rod separation from known impedance and cross section"},
+                               {20, 130, 553, 130}, Arial(16), Qt::white);
   RadioGroup1->SetItemIndex(0);
-  RadioGroup2 = MakeGroup(Panel1, "RadioGroup2", "Cross section of rods",
-                          {"round section", "square section"}, {20, 272, 553, 86}, Qt::white);
+  RadioGroup2 =
+      MakeRadioGroup(Panel1, "RadioGroup2", "Cross section of rods",
+                     {"round section", "square section"}, {20, 272, 553, 86}, Arial(16), Qt::white);
   RadioGroup2->SetItemIndex(0);
   Label19 = WrappedLabel(
       Panel1, "Label19",
@@ -101,21 +99,23 @@ void TForm2::BuildRodsPanel() {
 }
 
 void TForm2::BuildRodBoxes() {
-  Label12 = MakeLabel(Panel1, "Label12", "Cross section (mm)", {20, 410, 260, 26}, Qt::white);
-  Edit1 = MakeEdit(Panel1, "Edit1", StartText("9.5"), {20, 438, 160, 32});
-  Label11 = MakeLabel(Panel1, "Label11", "Centre to centre (mm)", {300, 410, 273, 26}, Qt::white);
-  Edit2 = MakeEdit(Panel1, "Edit2", StartText("12.8"), {300, 438, 160, 32});
-  Label10 = MakeLabel(Panel1, "Label10", "Impedance (ohms)", {20, 490, 260, 26}, Qt::white);
-  Edit3 = MakeEdit(Panel1, "Edit3", "100", {20, 518, 160, 32});
-  Button1 = MakeButton(Panel1, "Button1", "Calculate", {20, 580, 180, 54});
+  Label12 =
+      MakeLabel(Panel1, "Label12", "Cross section (mm)", {20, 410, 260, 26}, Arial(16), Qt::white);
+  Edit1 = MakeEdit(Panel1, "Edit1", {20, 438, 160, 32}, Arial(16), StartText("9.5"));
+  Label11 = MakeLabel(Panel1, "Label11", "Centre to centre (mm)", {300, 410, 273, 26}, Arial(16),
+                      Qt::white);
+  Edit2 = MakeEdit(Panel1, "Edit2", {300, 438, 160, 32}, Arial(16), StartText("12.8"));
+  Label10 =
+      MakeLabel(Panel1, "Label10", "Impedance (ohms)", {20, 490, 260, 26}, Arial(16), Qt::white);
+  Edit3 = MakeEdit(Panel1, "Edit3", {20, 518, 160, 32}, Arial(16), "100");
+  Button1 = MakeButton(Panel1, "Button1", "Calculate", {20, 580, 180, 54}, Arial(16, true));
   Label17 = WrappedLabel(Panel1, "Label17", "", {20, 646, 553, 60});
 }
 
 void TForm2::BuildQuarterWavePanel() {
-  Panel2 = MakePanel(Client(), "Panel2", {20, 84, 577, 729}, Olive());
-  Label4 = MakeLabel(Panel2, "Label4", "Quarter wave transformers", {10, 10, 557, 32}, Qt::white);
-  Label4->setFont(PixelFont("Arial", 18, true));
-  Label4->setAlignment(Qt::AlignCenter);
+  Panel2 = SunkenPanel(Client(), "Panel2", {20, 84, 577, 729}, Olive());
+  Label4 = MakeLabel(Panel2, "Label4", "Quarter wave transformers", {10, 10, 557, 32},
+                     Arial(18, true), Qt::white, Qt::AlignCenter);
   Label5 = WrappedLabel(Panel2, "Label5",
                         "A quarter wave transformer may be used to transform one impedance to "
                         "another",
@@ -124,28 +124,29 @@ void TForm2::BuildQuarterWavePanel() {
                         "This panel calculates the length and impedance of the quarter wave "
                         "transformer",
                         {20, 96, 537, 44});
-  Label7 = MakeLabel(Panel2, "Label7", "Frequency (MHz)", {20, 152, 260, 26}, Qt::white);
-  Edit4 = MakeEdit(Panel2, "Edit4", StartText("144.0"), {20, 180, 150, 32});
-  Label8 = MakeLabel(Panel2, "Label8", "Input impedance (ohms)", {20, 224, 260, 26}, Qt::white);
-  Edit5 = MakeEdit(Panel2, "Edit5", "200", {20, 252, 150, 32});
-  Label9 = MakeLabel(Panel2, "Label9", "Output impedance (ohms)", {20, 296, 260, 26}, Qt::white);
-  Edit6 = MakeEdit(Panel2, "Edit6", "50", {20, 324, 150, 32});
-  Label16 = MakeLabel(Panel2, "Label16", "Velocity factor", {20, 368, 260, 26}, Qt::white);
-  Edit9 = MakeEdit(Panel2, "Edit9", StartText("1.0"), {20, 396, 150, 32});
-  Button2 = MakeButton(Panel2, "Button2", "Calculate", {20, 450, 180, 54});
+  Label7 = MakeLabel(Panel2, "Label7", "Frequency (MHz)", {20, 152, 260, 26}, Arial(16), Qt::white);
+  Edit4 = MakeEdit(Panel2, "Edit4", {20, 180, 150, 32}, Arial(16), StartText("144.0"));
+  Label8 = MakeLabel(Panel2, "Label8", "Input impedance (ohms)", {20, 224, 260, 26}, Arial(16),
+                     Qt::white);
+  Edit5 = MakeEdit(Panel2, "Edit5", {20, 252, 150, 32}, Arial(16), "200");
+  Label9 = MakeLabel(Panel2, "Label9", "Output impedance (ohms)", {20, 296, 260, 26}, Arial(16),
+                     Qt::white);
+  Edit6 = MakeEdit(Panel2, "Edit6", {20, 324, 150, 32}, Arial(16), "50");
+  Label16 =
+      MakeLabel(Panel2, "Label16", "Velocity factor", {20, 368, 260, 26}, Arial(16), Qt::white);
+  Edit9 = MakeEdit(Panel2, "Edit9", {20, 396, 150, 32}, Arial(16), StartText("1.0"));
+  Button2 = MakeButton(Panel2, "Button2", "Calculate", {20, 450, 180, 54}, Arial(16, true));
   Label14 = MakeLabel(Panel2, "Label14", "Length of matching section (mm)", {20, 520, 288, 26},
-                      Qt::white, 15);
-  Edit7 = MakeEdit(Panel2, "Edit7", "0", {20, 548, 150, 32});
+                      Arial(15), Qt::white);
+  Edit7 = MakeEdit(Panel2, "Edit7", {20, 548, 150, 32}, Arial(16), "0");
   Label15 = MakeLabel(Panel2, "Label15", "Impedance of matching section (ohms)", {20, 600, 288, 26},
-                      Qt::white, 15);
-  Edit8 = MakeEdit(Panel2, "Edit8", "0", {20, 628, 150, 32});
+                      Arial(15), Qt::white);
+  Edit8 = MakeEdit(Panel2, "Edit8", {20, 628, 150, 32}, Arial(16), "0");
   for (QWidget* w : std::initializer_list<QWidget*>{Label14, Edit7, Label15, Edit8})
     w->setVisible(false);
-  Label20 = MakeLabel(Panel2, "Label20", "Sample coax types", {310, 152, 247, 26}, Qt::white);
-  ListBox1 = new QListWidget(Panel2);
-  ListBox1->setObjectName("ListBox1");
-  ListBox1->setGeometry(310, 180, 247, 530);
-  ListBox1->setFont(PixelFont("Arial", 14));
+  Label20 =
+      MakeLabel(Panel2, "Label20", "Sample coax types", {310, 152, 247, 26}, Arial(16), Qt::white);
+  ListBox1 = MakeListBox(Panel2, "ListBox1", {310, 180, 247, 530}, Arial(14));
   for (const char* coax : kSampleCoax) ListBox1->addItem(coax);
 }
 

@@ -5,7 +5,7 @@
 #include <QListWidget>
 
 #include "gui/app/YagiForm.h"
-#include "gui/calculators/CalcWidgets.h"
+#include "gui/platform/WidgetKit.h"
 
 namespace bs::gui {
 

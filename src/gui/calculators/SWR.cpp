@@ -24,13 +24,12 @@ TForm1::TForm1(QWidget* owner) : TYagibaseform(owner) {
   setWindowTitle("SWR calculations");
   HideItem(File1->menuAction());
   HideItem(Task->menuAction());
-  Label10 = MakeLabel(Client(), "Label10", "SWR CALCULATOR", {20, 36, 606, 44}, Qt::white);
-  Label10->setFont(PixelFont("Arial", 30, true));
-  Label10->setAlignment(Qt::AlignCenter);
+  Label10 = MakeLabel(Client(), "Label10", "SWR CALCULATOR", {20, 36, 606, 44}, Arial(30, true),
+                      Qt::white, Qt::AlignCenter);
   BuildEntries();
   BuildCoaxControls();
   BuildButtons();
-  Memo1 = MakeMemo(Client(), "Memo1", {648, 84, 577, 729}, 21);
+  Memo1 = MakeMemo(Client(), "Memo1", {648, 84, 577, 729}, Arial(21));
   Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   BindEvents();
   SetTabOrder();
@@ -39,48 +38,44 @@ TForm1::TForm1(QWidget* owner) : TYagibaseform(owner) {
 }
 
 void TForm1::BuildEntries() {
-  Panel1 = MakePanel(Client(), "Panel1", {20, 84, 606, 560}, Olive());
+  Panel1 = SunkenPanel(Client(), "Panel1", {20, 84, 606, 560}, Olive());
   QStringList measures;
   for (const auto& m : calc::kMeasures) measures << m.item;
-  RadioGroup1 =
-      MakeGroup(Panel1, "RadioGroup1", "Measure", measures, {16, 12, 280, 150}, Qt::white);
+  RadioGroup1 = MakeRadioGroup(Panel1, "RadioGroup1", "Measure", measures, {16, 12, 280, 150},
+                               Arial(16), Qt::white);
   RadioGroup1->SetItemIndex(0);
-  RadioGroup2 = MakeGroup(Panel1, "RadioGroup2", "Coax compensate", {"Yes", "No"},
-                          {310, 12, 280, 90}, Qt::white);
+  RadioGroup2 = MakeRadioGroup(Panel1, "RadioGroup2", "Coax compensate", {"Yes", "No"},
+                               {310, 12, 280, 90}, Arial(16), Qt::white);
   RadioGroup2->SetItemIndex(1);
-  Edit1 = MakeEdit(Panel1, "Edit1", "", {16, 180, 150, 32});
-  Label3 = MakeLabel(Panel1, "Label3", "Reverse watts", {16, 214, 280, 26}, Qt::white);
-  Edit2 = MakeEdit(Panel1, "Edit2", "", {16, 256, 150, 32});
-  Label4 = MakeLabel(Panel1, "Label4", "Forward watts", {16, 290, 280, 26}, Qt::white);
+  Edit1 = MakeEdit(Panel1, "Edit1", {16, 180, 150, 32}, Arial(16));
+  Label3 = MakeLabel(Panel1, "Label3", "Reverse watts", {16, 214, 280, 26}, Arial(16), Qt::white);
+  Edit2 = MakeEdit(Panel1, "Edit2", {16, 256, 150, 32}, Arial(16));
+  Label4 = MakeLabel(Panel1, "Label4", "Forward watts", {16, 290, 280, 26}, Arial(16), Qt::white);
 }
 
 void TForm1::BuildCoaxControls() {
-  Edit3 = MakeEdit(Panel1, "Edit3", "0", {310, 110, 150, 32});
-  Label6 = MakeLabel(Panel1, "Label6", "Length coax - metres", {310, 144, 280, 26}, Qt::white);
-  ComboBox1 = new QComboBox(Panel1);
-  ComboBox1->setObjectName("ComboBox1");
-  ComboBox1->setGeometry(310, 180, 150, 32);
-  ComboBox1->setFont(PixelFont("Arial", 16));
-  for (const char* band : calc::kBands) ComboBox1->addItem(band);
+  Edit3 = MakeEdit(Panel1, "Edit3", {310, 110, 150, 32}, Arial(16), "0");
+  Label6 = MakeLabel(Panel1, "Label6", "Length coax - metres", {310, 144, 280, 26}, Arial(16),
+                     Qt::white);
+  QStringList bands;
+  for (const char* band : calc::kBands) bands << band;
+  ComboBox1 = MakeComboBox(Panel1, "ComboBox1", bands, {310, 180, 150, 32}, Arial(16));
   ComboBox1->setCurrentIndex(-1);
-  Label8 = MakeLabel(Panel1, "Label8", "Select band", {310, 214, 280, 26}, Qt::white);
+  Label8 = MakeLabel(Panel1, "Label8", "Select band", {310, 214, 280, 26}, Arial(16), Qt::white);
   Label11 = MakeLabel(Panel1, "Label11", "Select coax for coax compensate", {16, 326, 574, 26},
-                      Qt::white);
-  ListBox1 = new QListWidget(Panel1);
-  ListBox1->setObjectName("ListBox1");
-  ListBox1->setGeometry(16, 354, 574, 140);
-  ListBox1->setFont(PixelFont("Arial", 14));
+                      Arial(16), Qt::white);
+  ListBox1 = MakeListBox(Panel1, "ListBox1", {16, 354, 574, 140}, Arial(14));
   ListBox1->setSortingEnabled(true);
-  Label7 = MakeLabel(Panel1, "Label7", "Coax loss", {16, 500, 200, 50}, Qt::white);
-  Label9 = MakeLabel(Panel1, "Label9", "", {222, 500, 370, 54}, Qt::white, 14);
+  Label7 = MakeLabel(Panel1, "Label7", "Coax loss", {16, 500, 200, 50}, Arial(16), Qt::white);
+  Label9 = MakeLabel(Panel1, "Label9", "", {222, 500, 370, 54}, Arial(14), Qt::white);
   Label9->setWordWrap(true);
 }
 
 void TForm1::BuildButtons() {
-  Panel2 = MakePanel(Client(), "Panel2", {20, 660, 200, 226}, Olive());
-  Button1 = MakeButton(Panel2, "Button1", "Calculate", {25, 14, 150, 56});
-  Button2 = MakeButton(Panel2, "Button2", "Print", {25, 84, 150, 56});
-  Button3 = MakeButton(Panel2, "Button3", "Back", {25, 154, 150, 56});
+  Panel2 = SunkenPanel(Client(), "Panel2", {20, 660, 200, 226}, Olive());
+  Button1 = MakeButton(Panel2, "Button1", "Calculate", {25, 14, 150, 56}, Arial(16, true));
+  Button2 = MakeButton(Panel2, "Button2", "Print", {25, 84, 150, 56}, Arial(16, true));
+  Button3 = MakeButton(Panel2, "Button3", "Back", {25, 154, 150, 56}, Arial(16, true));
 }
 
 void TForm1::BindEvents() {
@@ -117,7 +112,7 @@ void TForm1::Setheading() {
 }
 
 void TForm1::SetUpMemo() {
-  SetText(Memo1, calc::SetUpMemo());
+  SetMemoText(Memo1, calc::SetUpMemo());
 }
 
 void TForm1::Changeunits() {
@@ -203,7 +198,7 @@ void TForm1::FindSWR() {
   const std::string forward = FromQ(Edit2->text());
   const auto row = calc::FindSWR(measure, FromQ(Edit1->text()), forward, CoaxLoss);
   if (row.lossUnknown) ClearCoaxSelection();
-  AppendText(Memo1, row.text);
+  AppendMemoText(Memo1, row.text);
   if (measure == calc::Measure::Power && RadioGroup2->ItemIndex() == kCompensationYes)
     Label9->setText(ToQ(calc::PowerSentence(forward, CoaxLoss)));
   else

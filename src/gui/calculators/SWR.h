@@ -6,7 +6,7 @@
 #include <string>
 
 #include "gui/app/YagiForm.h"
-#include "gui/calculators/CalcWidgets.h"
+#include "gui/platform/WidgetKit.h"
 
 namespace bs::gui {
 

@@ -38,31 +38,30 @@ TYagibaseform4::TYagibaseform4(QWidget* owner) : TYagibaseform(owner) {
   HideItem(Stacking_calc);
 
   Label3 = MakeLabel(Client(), "Label3", "Stacking distance and gain calculations for 2 yagis",
-                     {0, 40, 1245, 48}, Qt::white);
-  Label3->setFont(ComicSans(30));
-  Label3->setAlignment(Qt::AlignCenter);
+                     {0, 40, 1245, 48}, ComicSans(30), Qt::white, Qt::AlignCenter);
 
-  Panel2 = MakePanel(Client(), "Panel2", {200, 110, 845, 170}, Olive());
-  Label4 = MakeLabel(Panel2, "Label4", "Frequency in MHz", {30, 28, 290, 32}, Qt::white, 18);
-  Edit1 = MakeEdit(Panel2, "Edit1", "144.1", {330, 28, 140, 32});
-  Label5 = MakeLabel(Panel2, "Label5", "", {30, 98, 290, 32}, Qt::white, 18);
-  Edit2 = MakeEdit(Panel2, "Edit2", "30", {330, 98, 140, 32});
-  RadioGroup1 = MakeGroup(Panel2, "RadioGroup1", "Beamwidth", {" Vertical", " Horizontal"},
-                          {540, 16, 270, 130}, Qt::white);
+  Panel2 = SunkenPanel(Client(), "Panel2", {200, 110, 845, 170}, Olive());
+  Label4 = MakeLabel(Panel2, "Label4", "Frequency in MHz", {30, 28, 290, 32}, Arial(18), Qt::white);
+  Edit1 = MakeEdit(Panel2, "Edit1", {330, 28, 140, 32}, Arial(16), "144.1");
+  Label5 = MakeLabel(Panel2, "Label5", "", {30, 98, 290, 32}, Arial(18), Qt::white);
+  Edit2 = MakeEdit(Panel2, "Edit2", {330, 98, 140, 32}, Arial(16), "30");
+  RadioGroup1 = MakeRadioGroup(Panel2, "RadioGroup1", "Beamwidth", {" Vertical", " Horizontal"},
+                               {540, 16, 270, 130}, Arial(16), Qt::white);
   RadioGroup1->SetItemIndex(0);
 
-  Button1 = MakeButton(Client(), "Button1", "Calculate", {60, 316, 200, 54});
-  Label7 = MakeLabel(Client(), "Label7", "Stacking distance", {60, 390, 560, 30}, Qt::white, 18);
-  Memo1 = MakeMemo(Client(), "Memo1", {60, 424, 580, 240}, 19);
+  Button1 = MakeButton(Client(), "Button1", "Calculate", {60, 316, 200, 54}, Arial(16, true));
+  Label7 =
+      MakeLabel(Client(), "Label7", "Stacking distance", {60, 390, 560, 30}, Arial(18), Qt::white);
+  Memo1 = MakeMemo(Client(), "Memo1", {60, 424, 580, 240}, Arial(19));
 
-  Label6 = MakeLabel(Client(), "Label6", "", {690, 300, 470, 30}, Qt::white, 18);
-  Panel1 = MakePanel(Client(), "Panel1", {690, 334, 470, 470}, kAqua);
+  Label6 = MakeLabel(Client(), "Label6", "", {690, 300, 470, 30}, Arial(18), Qt::white);
+  Panel1 = SunkenPanel(Client(), "Panel1", {690, 334, 470, 470}, kAqua);
   Image1 = new PictureBox(Panel1);
   Image1->setObjectName("Image1");
   Image1->setGeometry(6, 6, 458, 458);
   Image1->SetImage(BothStackingPicture().Render(QSize(800, 336)));
 
-  Button2 = MakeButton(Client(), "Button2", "Back", {60, 750, 150, 54});
+  Button2 = MakeButton(Client(), "Button2", "Back", {60, 750, 150, 54}, Arial(16, true));
 
   connect(RadioGroup1, &RadioGroup::Clicked, this, GuardedSlot(this, &TYagibaseform4::ClearBoxV));
   connect(Button1, &QPushButton::clicked, this, GuardedSlot(this, &TYagibaseform4::FindBeamGain));
@@ -122,10 +121,10 @@ void TYagibaseform4::FindBeamGain() {
     bs::calculators::FindBeamGain(bs::YagiVar::Global(), FromQ(Edit1->text()), FromQ(Edit2->text()),
                                   RadioGroup1->ItemIndex(), memo);
   } catch (...) {
-    SetText(Memo1, memo);
+    SetMemoText(Memo1, memo);
     throw;
   }
-  SetText(Memo1, memo);
+  SetMemoText(Memo1, memo);
 }
 
 void TYagibaseform4::ContentsHTML1Click() {

@@ -2,7 +2,7 @@
 // The stacking screen "Stacking": frequency, beamwidth and its plane; Calculate gives the gain
 // of one Zuzo and of the pair and the stacking distances, beside a picture of the arrangement.
 #include "gui/app/YagiForm.h"
-#include "gui/calculators/CalcWidgets.h"
+#include "gui/platform/WidgetKit.h"
 
 namespace bs::gui {
 

@@ -27,8 +27,13 @@ QStringList Items(const std::vector<std::string>& items) {
 // A list with its caption above it.
 QComboBox* LabelledList(QWidget* parent, const char* name, const char* caption,
                         const std::vector<std::string>& items, QPoint at, int width) {
-  MakeLabel(parent, caption, QRect(at, QSize(460, 26)), Qt::black);
-  return MakeList(parent, name, Items(items), QRect(at + QPoint(0, 28), QSize(width, 30)));
+  MakeLabel(parent, nullptr, caption, QRect(at, QSize(460, 26)), ControlFont(15), Qt::black);
+  auto* list = MakeComboBox(parent, name, Items(items), QRect(at + QPoint(0, 28), QSize(width, 30)),
+                            ControlFont(15));
+  // Typed text is taken as it is, never added to the list.
+  list->setEditable(true);
+  list->setInsertPolicy(QComboBox::NoInsert);
+  return list;
 }
 
 // The item index of the text a list shows; -1 for typed text that is no item.
@@ -45,11 +50,8 @@ void Select(QComboBox* list, const char* item) {
 TYagibaseform6::TYagibaseform6(QWidget* owner) : TYagibaseform(owner) {
   setObjectName("Yagibaseform6");
   setWindowTitle("MMANA-GAL");
-  auto* heading =
-      MakeLabel(Client(), "Save antenna as .MAA file for use in MMANA-GAL antenna optimiser",
-                QRect(0, 40, 1245, 36), Qt::white, true);
-  heading->setFont(PixelFont(19, true));
-  heading->setAlignment(Qt::AlignCenter);
+  WhiteLabel(Client(), nullptr, "Save antenna as .MAA file for use in MMANA-GAL antenna optimiser",
+             QRect(0, 40, 1245, 36), ControlFont(19, true), Qt::AlignCenter);
   BuildSegmentation();
   BuildChoices();
   BuildNotes();
@@ -59,8 +61,9 @@ TYagibaseform6::TYagibaseform6(QWidget* owner) : TYagibaseform(owner) {
 }
 
 void TYagibaseform6::BuildSegmentation() {
-  Panel1 = MakePanel(Client(), "Panel1", QRect(60, 96, 540, 440));
-  auto* title = MakeLabel(Panel1, "Segmentation", QRect(0, 8, 540, 28), Qt::black, true);
+  Panel1 = SunkenPanel(Client(), "Panel1", QRect(60, 96, 540, 440), ButtonFace());
+  auto* title = MakeLabel(Panel1, nullptr, "Segmentation", QRect(0, 8, 540, 28),
+                          ControlFont(15, true), Qt::black);
   title->setAlignment(Qt::AlignCenter);
   using namespace bs::exporting;
   ComboBox1 = LabelledList(Panel1, "ComboBox1", "DM1:   the start interval for tapering ",
@@ -71,27 +74,28 @@ void TYagibaseform6::BuildSegmentation() {
                            kMaaScItems, {20, 200}, 160);
   ComboBox4 = LabelledList(Panel1, "ComboBox4", "EC:  number of  DM1 segs at taper-end",
                            kMaaEcItems, {20, 278}, 160);
-  Label15 = MakeLabel(Panel1, "Segment =  0.0 lambda", QRect(20, 360, 500, 28), Qt::black, true);
-  Label15->setObjectName("Label15");
-  Label16 = MakeLabel(Panel1, "Rad:seg = 0:0", QRect(20, 394, 500, 28), Qt::black, true);
-  Label16->setObjectName("Label16");
+  Label15 = MakeLabel(Panel1, "Label15", "Segment =  0.0 lambda", QRect(20, 360, 500, 28),
+                      ControlFont(15, true), Qt::black);
+  Label16 = MakeLabel(Panel1, "Label16", "Rad:seg = 0:0", QRect(20, 394, 500, 28),
+                      ControlFont(15, true), Qt::black);
 }
 
 void TYagibaseform6::BuildChoices() {
   using namespace bs::exporting;
-  auto* area = MakePanel(Client(), "Panel4", QRect(660, 96, 525, 440));
+  auto* area = SunkenPanel(Client(), "Panel4", QRect(660, 96, 525, 440), ButtonFace());
   ComboBox5 = LabelledList(area, "ComboBox5", "Ground", kMaaGroundItems, {20, 14}, 220);
   ComboBox6 = LabelledList(area, "ComboBox6", "Height (metres)", kMaaHeightItems, {20, 98}, 220);
   ComboBox7 = LabelledList(area, "ComboBox7", "Material", kMaaMaterialItems, {20, 182}, 220);
   ComboBox8 =
       LabelledList(area, "ComboBox8", "Dipole construction", kMaaDipoleItems, {20, 266}, 220);
-  MakeLabel(area, "Filename (.maa will be added)", QRect(20, 350, 460, 26), Qt::black);
-  Edit1 = MakeEdit(area, "Edit1", QRect(20, 378, 220, 30));
+  MakeLabel(area, nullptr, "Filename (.maa will be added)", QRect(20, 350, 460, 26),
+            ControlFont(15), Qt::black);
+  Edit1 = MakeEdit(area, "Edit1", QRect(20, 378, 220, 30), ControlFont(15));
   Edit1->setText("Yagi01");
 }
 
 void TYagibaseform6::BuildNotes() {
-  Panel2 = MakePanel(Client(), "Panel2", QRect(60, 560, 1125, 150));
+  Panel2 = SunkenPanel(Client(), "Panel2", QRect(60, 560, 1125, 150), ButtonFace());
   const char* notes[] = {
       "Notes: Although calculation accuracy is improved by the use of small segments, there is a "
       "limit.",
@@ -101,15 +105,15 @@ void TYagibaseform6::BuildNotes() {
   };
   int top = 12;
   for (const char* line : notes) {
-    MakeLabel(Panel2, line, QRect(20, top, 1085, 30), Qt::black);
+    MakeLabel(Panel2, nullptr, line, QRect(20, top, 1085, 30), ControlFont(15), Qt::black);
     top += 32;
   }
 }
 
 void TYagibaseform6::BuildButtons() {
-  Panel3 = MakePanel(Client(), "Panel3", QRect(765, 740, 420, 90));
-  Button1 = MakeButton(Panel3, "Button1", "Save .MAA", QRect(30, 22, 170, 46));
-  Button2 = MakeButton(Panel3, "Button2", "Back", QRect(220, 22, 170, 46));
+  Panel3 = SunkenPanel(Client(), "Panel3", QRect(765, 740, 420, 90), ButtonFace());
+  Button1 = MakeButton(Panel3, "Button1", "Save .MAA", QRect(30, 22, 170, 46), ControlFont(16));
+  Button2 = MakeButton(Panel3, "Button2", "Back", QRect(220, 22, 170, 46), ControlFont(16));
   connect(Button1, &QPushButton::clicked, this, GuardedSlot(this, &TYagibaseform6::Button1Click));
   connect(Button2, &QPushButton::clicked, this, &QDialog::accept);
   // A chosen item updates the labels at once; typed text when the list is left or Enter pressed,

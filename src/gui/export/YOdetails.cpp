@@ -6,6 +6,7 @@
 #include "core/export/Estimate.h"
 #include "core/export/MaaFile.h"
 #include "core/export/NecDeck.h"
+#include "core/export/YOBoxes.h"
 #include "core/export/YOconversion.h"
 #include "core/export/YagFile.h"
 #include "core/platform/Dialogs.h"
@@ -40,12 +41,14 @@ int IndexFromText(const std::string& text) {
 }
 
 const char* EditName(int box) {
-  static const std::array<std::string, 40> names = [] {
-    std::array<std::string, 40> n;
-    for (int i = 1; i <= 39; ++i) n[i] = "Edit" + std::to_string(i);
-    return n;
-  }();
-  return names[box].c_str();
+  return RowOf(bs::exporting::YOBoxes(), box).name;
+}
+
+RadioGroup* MakeGroup(QWidget* parent, int group, const QRect& geometry) {
+  const bs::ChoiceRow& row = RowOf(bs::exporting::YOChoices(), group);
+  QStringList items;
+  for (const char* item : row.items) items << item;
+  return MakeRadioGroup(parent, row.name, row.title, items, geometry, ControlFont(15), Qt::white);
 }
 
 }  // namespace
@@ -67,70 +70,72 @@ TYagibaseform5::TYagibaseform5(QWidget* owner) : TYagibaseform(owner) {
 }
 
 void TYagibaseform5::BuildHeadings() {
-  auto* heading =
-      MakeLabel(Client(), "All length measurements in mm", QRect(0, 40, 1245, 36), Qt::white, true);
-  heading->setFont(PixelFont(19, true));
+  auto* heading = MakeLabel(Client(), nullptr, "All length measurements in mm",
+                            QRect(0, 40, 1245, 36), ControlFont(15, true), Qt::white);
+  heading->setFont(ControlFont(19, true));
   heading->setAlignment(Qt::AlignCenter);
-  MakeLabel(Client(), "Reflector/Dipole/Boom", QRect(40, 88, 360, kRow), Qt::white, true);
-  MakeLabel(Client(), "MMANA-GAL and YO require Non metal boom", QRect(440, 716, 760, kRow),
-            Qt::white, true)
+  MakeLabel(Client(), nullptr, "Reflector/Dipole/Boom", QRect(40, 88, 360, kRow),
+            ControlFont(15, true), Qt::white);
+  MakeLabel(Client(), nullptr, "MMANA-GAL and YO require Non metal boom",
+            QRect(440, 716, 760, kRow), ControlFont(15, true), Qt::white)
       ->setAlignment(Qt::AlignCenter);
 }
 
 void TYagibaseform5::BuildFirstColumn() {
-  RadioGroup2 = MakeGroup(Client(), "RadioGroup2", " Elements in boom ",
-                          {"Through", "Insulated", "Non metal"}, QRect(40, 122, 360, 112));
+  RadioGroup2 = MakeGroup(Client(), bs::exporting::kYOBoomMountGroup, QRect(40, 122, 360, 112));
   RadioGroup2->setToolTip("Reflector/Director to boom interface");
-  const std::pair<int, const char*> rows[] = {
-      {38, "Boom diam"},    {39, "Reflector length"}, {2, "Dipole dist from ref"},
-      {3, "Dipole length"}, {1, "Dipole diameter"},   {4, "Director/Reflector diameter"},
-  };
+  // The rows above the directors, in their Tab order: six under the mounting group, then the
+  // frequency under the estimate's group.
   int top = 246;
-  for (const auto& [box, caption] : rows) {
-    MakeLabel(Client(), caption, QRect(40, top, 220, kRow), Qt::white);
-    Edit[box] = MakeEdit(Client(), EditName(box), QRect(270, top, 110, kRow));
+  for (const bs::BoxRow& row : bs::exporting::YOBoxes()) {
+    if (row.box == bs::exporting::kYOFreqBox) break;
+    MakeLabel(Client(), nullptr, row.label, QRect(40, top, 220, kRow), ControlFont(15), Qt::white);
+    Edit[row.box] = MakeEdit(Client(), row.name, QRect(270, top, 110, kRow), ControlFont(15));
     top += kRowStep;
   }
-  RadioGroup1 = MakeGroup(Client(), "RadioGroup1", " Calculate frequency from ",
-                          {" Length of reflector", " Single rod dipole", " DL6WU folded dipole",
-                           " Use frequency estimate"},
-                          QRect(40, 488, 360, 150));
-  MakeLabel(Client(), "Frequency", QRect(40, 654, 200, kRow), Qt::white);
-  Edit[37] = MakeEdit(Client(), EditName(37), QRect(250, 654, 130, kRow));
+  RadioGroup1 = MakeGroup(Client(), bs::exporting::kYOFreqFromGroup, QRect(40, 488, 360, 150));
+  const bs::BoxRow& freq = RowOf(bs::exporting::YOBoxes(), bs::exporting::kYOFreqBox);
+  MakeLabel(Client(), nullptr, freq.label, QRect(40, 654, 200, kRow), ControlFont(15), Qt::white);
+  Edit[37] = MakeEdit(Client(), freq.name, QRect(250, 654, 130, kRow), ControlFont(15));
   Edit[37]->setReadOnly(true);
   // A read-only frequency is shown greyed: it is the estimate's, not the user's.
   Edit[37]->setStyleSheet("QLineEdit:read-only { background: #d4d0c8; }");
 }
 
 void TYagibaseform5::BuildDirectorColumns(int first, int left, const char* distanceCaption) {
-  MakeLabel(Client(), "Directors", QRect(left, 88, 340, kRow), Qt::white, true);
-  MakeLabel(Client(), "Length", QRect(left + 80, 122, 110, kRow), Qt::white);
-  MakeLabel(Client(), distanceCaption, QRect(left + 200, 122, 160, kRow), Qt::white);
+  MakeLabel(Client(), nullptr, "Directors", QRect(left, 88, 340, kRow), ControlFont(15, true),
+            Qt::white);
+  MakeLabel(Client(), nullptr, "Length", QRect(left + 80, 122, 110, kRow), ControlFont(15),
+            Qt::white);
+  MakeLabel(Client(), nullptr, distanceCaption, QRect(left + 200, 122, 160, kRow), ControlFont(15),
+            Qt::white);
   for (int k = first; k < first + 8; ++k) {
     const int top = 158 + (k - first) * 66;
-    MakeLabel(Client(), "Dir " + QString::number(k), QRect(left, top, 74, kRow), Qt::white);
-    Edit[2 * k + 3] = MakeEdit(Client(), EditName(2 * k + 3), QRect(left + 80, top, 110, kRow));
-    Edit[2 * k + 4] = MakeEdit(Client(), EditName(2 * k + 4), QRect(left + 200, top, 110, kRow));
+    MakeLabel(Client(), nullptr, "Dir " + QString::number(k), QRect(left, top, 74, kRow),
+              ControlFont(15), Qt::white);
+    Edit[2 * k + 3] =
+        MakeEdit(Client(), EditName(2 * k + 3), QRect(left + 80, top, 110, kRow), ControlFont(15));
+    Edit[2 * k + 4] =
+        MakeEdit(Client(), EditName(2 * k + 4), QRect(left + 200, top, 110, kRow), ControlFont(15));
   }
 }
 
 void TYagibaseform5::BuildButtons() {
-  Panel1 = MakePanel(Client(), "Panel1", QRect(440, 756, 360, 90));
-  PButton4 = MakeButton(Panel1, "PButton4", "Make Mmana", QRect(24, 22, 150, 46));
-  PButton1 = MakeButton(Panel1, "PButton1", "Make YO", QRect(186, 22, 150, 46));
-  Panel2 = MakePanel(Client(), "Panel2", QRect(820, 756, 360, 90));
-  PButton3 = MakeButton(Panel2, "PButton3", "Convert", QRect(24, 22, 150, 46));
-  PButton2 = MakeButton(Panel2, "PButton2", "Back", QRect(186, 22, 150, 46));
-  Panel3 = MakePanel(Client(), "Panel3", QRect(40, 756, 360, 90));
-  PButton5 = MakeButton(Panel3, "PButton5", "Save .nec", QRect(24, 22, 150, 46));
-  PButton6 = MakeButton(Panel3, "PButton6", "Simulate", QRect(186, 22, 150, 46));
+  Panel1 = SunkenPanel(Client(), "Panel1", QRect(440, 756, 360, 90), ButtonFace());
+  PButton4 = MakeButton(Panel1, "PButton4", "Make Mmana", QRect(24, 22, 150, 46), ControlFont(16));
+  PButton1 = MakeButton(Panel1, "PButton1", "Make YO", QRect(186, 22, 150, 46), ControlFont(16));
+  Panel2 = SunkenPanel(Client(), "Panel2", QRect(820, 756, 360, 90), ButtonFace());
+  PButton3 = MakeButton(Panel2, "PButton3", "Convert", QRect(24, 22, 150, 46), ControlFont(16));
+  PButton2 = MakeButton(Panel2, "PButton2", "Back", QRect(186, 22, 150, 46), ControlFont(16));
+  Panel3 = SunkenPanel(Client(), "Panel3", QRect(40, 756, 360, 90), ButtonFace());
+  PButton5 = MakeButton(Panel3, "PButton5", "Save .nec", QRect(24, 22, 150, 46), ControlFont(16));
+  PButton6 = MakeButton(Panel3, "PButton6", "Simulate", QRect(186, 22, 150, 46), ControlFont(16));
 }
 
 void TYagibaseform5::AdjustMenu() {
   HideItem(Save1);
   HideItem(SaveAs1);
   LoadYagfile1 = new QAction("&Load Yag file", this);
-  LoadYagfile1->setObjectName("LoadYagfile1");
   File1->insertAction(N1, LoadYagfile1);
   HideItem(Task->menuAction());
   HideItem(YO_calc);
@@ -152,9 +157,11 @@ void TYagibaseform5::BindEvents() {
 }
 
 void TYagibaseform5::SetTabOrder() {
-  std::vector<QWidget*> order = {RadioGroup2, Edit[38], Edit[39],    Edit[2], Edit[3],
-                                 Edit[1],     Edit[4],  RadioGroup1, Edit[37]};
-  for (int box = 5; box <= 36; ++box) order.push_back(Edit[box]);
+  std::vector<QWidget*> order = {RadioGroup2};
+  for (const bs::BoxRow& row : bs::exporting::YOBoxes()) {
+    if (row.box == bs::exporting::kYOFreqBox) order.push_back(RadioGroup1);
+    order.push_back(Edit[row.box]);
+  }
   order.push_back(PButton4);
   order.push_back(PButton1);
   order.push_back(PButton3);
@@ -170,14 +177,16 @@ void TYagibaseform5::InitialiseYOvar() {
 
 void TYagibaseform5::ExitYOvar() {
   auto& s = Shared();
-  for (int box = 1; box <= bs::YagiVar::kYOBoxes; ++box) s.YOText[box] = FromQ(Edit[box]->text());
+  for (const bs::BoxRow& row : bs::exporting::YOBoxes())
+    row.text.Of(s) = FromQ(Edit[row.box]->text());
   s.YOFreqFromText = std::to_string(RadioGroup1->ItemIndex());
   s.YOBoomMountText = std::to_string(RadioGroup2->ItemIndex());
 }
 
 void TYagibaseform5::SetBoxesFromValues() {
   const auto& s = Shared();
-  for (int box = 1; box <= bs::YagiVar::kYOBoxes; ++box) Edit[box]->setText(ToQ(s.YOText[box]));
+  for (const bs::BoxRow& row : bs::exporting::YOBoxes())
+    Edit[row.box]->setText(ToQ(row.text.Of(s)));
   RadioGroup1->SetItemIndex(IndexFromText(s.YOFreqFromText));
   RadioGroup2->SetItemIndex(IndexFromText(s.YOBoomMountText));
   // The frequency is typed only while "Use frequency estimate" is selected.

@@ -1,7 +1,11 @@
 #include "gui/platform/WidgetKit.h"
 
 #include <QApplication>
+#include <QPainter>
 #include <QPalette>
+
+#include "core/platform/Strings.h"
+#include "gui/platform/Text.h"
 
 namespace bs::gui {
 
@@ -26,7 +30,7 @@ void SetTextColor(QWidget* widget, const QColor& color) {
   widget->setPalette(palette);
 }
 
-QFont PixelFont(const char* family, int pixels, bool bold) {
+QFont PixelFont(const QString& family, int pixels, bool bold) {
   QFont font(family);
   font.setPixelSize(pixels);
   font.setBold(bold);
@@ -75,8 +79,9 @@ QLabel* WhiteLabel(QWidget* parent, const char* name, const QString& text, const
   return MakeLabel(parent, name, text, geometry, font, Qt::white, alignment);
 }
 
-QLineEdit* MakeEdit(QWidget* parent, const char* name, const QRect& geometry, const QFont& font) {
-  auto* edit = new QLineEdit(parent);
+QLineEdit* MakeEdit(QWidget* parent, const char* name, const QRect& geometry, const QFont& font,
+                    const QString& text) {
+  auto* edit = new QLineEdit(text, parent);
   edit->setObjectName(name);
   edit->setGeometry(geometry);
   edit->setFont(font);
@@ -101,6 +106,62 @@ RadioGroup* MakeRadioGroup(QWidget* parent, const char* name, const QString& tit
   group->setFont(font);
   group->SetColor(color);
   return group;
+}
+
+QPlainTextEdit* MakeMemo(QWidget* parent, const char* name, const QRect& geometry,
+                         const QFont& font) {
+  auto* memo = new QPlainTextEdit(parent);
+  memo->setObjectName(name);
+  memo->setGeometry(geometry);
+  memo->setFont(font);
+  memo->setTabStopDistance(8 * QFontMetricsF(font).averageCharWidth());
+  memo->setTabChangesFocus(true);
+  return memo;
+}
+
+QComboBox* MakeComboBox(QWidget* parent, const char* name, const QStringList& items,
+                        const QRect& geometry, const QFont& font) {
+  auto* list = new QComboBox(parent);
+  list->setObjectName(name);
+  list->addItems(items);
+  list->setGeometry(geometry);
+  list->setFont(font);
+  return list;
+}
+
+QListWidget* MakeListBox(QWidget* parent, const char* name, const QRect& geometry,
+                         const QFont& font) {
+  auto* list = new QListWidget(parent);
+  list->setObjectName(name);
+  list->setGeometry(geometry);
+  list->setFont(font);
+  return list;
+}
+
+void SetMemoText(QPlainTextEdit* memo, const std::string& text) {
+  memo->setPlainText(ToQ(bs::WithLfLineEnds(text)));
+}
+
+void AppendMemoText(QPlainTextEdit* memo, const std::string& piece) {
+  QTextCursor cursor = memo->textCursor();
+  cursor.movePosition(QTextCursor::End);
+  cursor.insertText(ToQ(bs::WithLfLineEnds(piece)));
+  memo->setTextCursor(cursor);
+  memo->ensureCursorVisible();
+}
+
+void PictureBox::SetImage(const QImage& image) {
+  image_ = image;
+  update();
+}
+
+void PictureBox::paintEvent(QPaintEvent*) {
+  if (image_.isNull()) return;
+  QPainter painter(this);
+  painter.setRenderHint(QPainter::SmoothPixmapTransform);
+  const QSizeF size = QSizeF(image_.size()).scaled(QSizeF(this->size()), Qt::KeepAspectRatio);
+  const QRectF target(QPointF((width() - size.width()) / 2, (height() - size.height()) / 2), size);
+  painter.drawImage(target, image_);
 }
 
 }  // namespace bs::gui

@@ -10,15 +10,20 @@
 //   auto* title = WhiteLabel(Client(), "Label3", "WELCOME", {0, 640, 1245, 40}, ComicSans(21),
 //                            Qt::AlignCenter);
 #include <QColor>
+#include <QComboBox>
 #include <QFont>
 #include <QFrame>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRect>
 #include <QString>
 #include <QStringList>
 #include <optional>
+#include <string>
 
 #include "gui/platform/RadioGroup.h"
 
@@ -44,7 +49,7 @@ inline constexpr const char* kArial = "Arial";
 inline constexpr const char* kMsSansSerif = "MS Sans Serif";
 
 // The family at a pixel size.
-QFont PixelFont(const char* family, int pixels, bool bold = false);
+QFont PixelFont(const QString& family, int pixels, bool bold = false);
 QFont ComicSans(int pixels);
 QFont Arial(int pixels, bool bold = false);
 // The application's own font at a pixel size: the controls of the entry screens.
@@ -62,11 +67,41 @@ QLabel* MakeLabel(QWidget* parent, const char* name, const QString& text, const 
 // A white label on the olive ground: the titles and footers.
 QLabel* WhiteLabel(QWidget* parent, const char* name, const QString& text, const QRect& geometry,
                    const QFont& font, Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignVCenter);
-QLineEdit* MakeEdit(QWidget* parent, const char* name, const QRect& geometry, const QFont& font);
+// A one-line box, showing `text` at first.
+QLineEdit* MakeEdit(QWidget* parent, const char* name, const QRect& geometry, const QFont& font,
+                    const QString& text = {});
 QPushButton* MakeButton(QWidget* parent, const char* name, const QString& text,
                         const QRect& geometry, const QFont& font);
 RadioGroup* MakeRadioGroup(QWidget* parent, const char* name, const QString& title,
                            const QStringList& items, const QRect& geometry, const QFont& font,
                            const QColor& color);
+// A multi-line text box. Tab moves the focus on (a typed tab would be lost among the columns);
+// its tab stops are eight average characters of its font.
+QPlainTextEdit* MakeMemo(QWidget* parent, const char* name, const QRect& geometry,
+                         const QFont& font);
+// A drop-down list with its items.
+QComboBox* MakeComboBox(QWidget* parent, const char* name, const QStringList& items,
+                        const QRect& geometry, const QFont& font);
+// A list box, empty.
+QListWidget* MakeListBox(QWidget* parent, const char* name, const QRect& geometry,
+                         const QFont& font);
+
+// A text box's whole text, or a piece added at its end; CR LF become line ends.
+void SetMemoText(QPlainTextEdit* memo, const std::string& text);
+void AppendMemoText(QPlainTextEdit* memo, const std::string& piece);
+
+// A picture control that shows an image centred and scaled in proportion.
+class PictureBox : public QWidget {
+ public:
+  explicit PictureBox(QWidget* parent) : QWidget(parent) {}
+  void SetImage(const QImage& image);
+  const QImage& Image() const { return image_; }
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+
+ private:
+  QImage image_;
+};
 
 }  // namespace bs::gui

@@ -22,20 +22,12 @@ using bs::simulate::SweepResult;
 constexpr int kColumn = 885;
 constexpr int kColumnWidth = 345;
 
-QLabel* WhiteLabel(const QString& text, QWidget* parent, const QRect& where) {
-  auto* label = new QLabel(text, parent);
-  label->setGeometry(where);
-  label->setFont(PixelFont("Arial", 15));
-  label->setStyleSheet("color: white;");
-  return label;
+QLabel* Caption(QWidget* parent, const char* name, const QString& text, const QRect& where) {
+  return WhiteLabel(parent, name, text, where, Arial(15));
 }
 
-QPushButton* Button(const QString& text, const char* name, QWidget* parent, const QRect& where) {
-  auto* button = new QPushButton(text, parent);
-  button->setObjectName(name);
-  button->setGeometry(where);
-  button->setFont(PixelFont("Arial", 15));
-  return button;
+QPushButton* Button(QWidget* parent, const char* name, const QString& text, const QRect& where) {
+  return MakeButton(parent, name, text, where, Arial(15));
 }
 
 std::vector<std::string> Lines(const std::string& text) {
@@ -82,36 +74,29 @@ TSimulateForm::~TSimulateForm() {
 
 void TSimulateForm::BuildEntries() {
   const auto edit = [this](const char* name, const QString& text, int top) {
-    auto* box = new QLineEdit(text, Client());
-    box->setObjectName(name);
-    box->setGeometry(kColumn + kColumnWidth - 90, top, 90, 28);
-    box->setFont(PixelFont("Arial", 15));
-    return box;
+    return MakeEdit(Client(), name, {kColumn + kColumnWidth - 90, top, 90, 28}, Arial(15), text);
   };
-  WhiteLabel("Sweep span +/- %", Client(), {kColumn, 48, 210, 24});
+  Caption(Client(), nullptr, "Sweep span +/- %", {kColumn, 48, 210, 24});
   Edit1 = edit("Edit1", ToQ(FormatGeneral(5)), 46);
-  WhiteLabel("Frequency steps", Client(), {kColumn, 84, 210, 24});
+  Caption(Client(), nullptr, "Frequency steps", {kColumn, 84, 210, 24});
   Edit2 = edit("Edit2", "41", 82);
-  WhiteLabel("SWR reference ohm", Client(), {kColumn, 120, 210, 24});
+  Caption(Client(), nullptr, "SWR reference ohm", {kColumn, 120, 210, 24});
   Edit3 = edit("Edit3", "50", 118);
-  WhiteLabel("Driven element", Client(), {kColumn, 156, 140, 24});
-  ComboBox1 = new QComboBox(Client());
-  ComboBox1->setObjectName("ComboBox1");
-  ComboBox1->addItems({"Single dipole", "Folded dipole"});
-  ComboBox1->setGeometry(kColumn + kColumnWidth - 190, 154, 190, 28);
-  ComboBox1->setFont(PixelFont("Arial", 15));
+  Caption(Client(), nullptr, "Driven element", {kColumn, 156, 140, 24});
+  ComboBox1 = MakeComboBox(Client(), "ComboBox1", {"Single dipole", "Folded dipole"},
+                           {kColumn + kColumnWidth - 190, 154, 190, 28}, Arial(15));
   connect(ComboBox1, &QComboBox::currentIndexChanged, this,
           GuardedSlot(this, &TSimulateForm::ComboBox1Change));
 }
 
 void TSimulateForm::BuildButtons() {
-  RunButton = Button("&Run", "RunButton", Client(), {kColumn, 194, 170, 36});
+  RunButton = Button(Client(), "RunButton", "&Run", {kColumn, 194, 170, 36});
   CancelButton =
-      Button("&Cancel run", "CancelButton", Client(), {kColumn + kColumnWidth - 170, 194, 170, 36});
-  PrintButton = Button("&Print", "PrintButton", Client(), {kColumn, 790, 170, 36});
+      Button(Client(), "CancelButton", "&Cancel run", {kColumn + kColumnWidth - 170, 194, 170, 36});
+  PrintButton = Button(Client(), "PrintButton", "&Print", {kColumn, 790, 170, 36});
   CsvButton =
-      Button("Save CSV", "CsvButton", Client(), {kColumn + kColumnWidth - 170, 790, 170, 36});
-  BackButton = Button("Back", "BackButton", Client(), {kColumn, 836, kColumnWidth, 36});
+      Button(Client(), "CsvButton", "Save CSV", {kColumn + kColumnWidth - 170, 790, 170, 36});
+  BackButton = Button(Client(), "BackButton", "Back", {kColumn, 836, kColumnWidth, 36});
   connect(RunButton, &QPushButton::clicked, this,
           GuardedSlot(this, &TSimulateForm::RunButtonClick));
   connect(CancelButton, &QPushButton::clicked, this,
@@ -128,17 +113,12 @@ void TSimulateForm::BuildResults() {
   ProgressBar1->setObjectName("ProgressBar1");
   ProgressBar1->setGeometry(kColumn, 240, kColumnWidth, 24);
   ProgressBar1->setValue(0);
-  StatusLabel = WhiteLabel("", Client(), {kColumn, 268, kColumnWidth, 24});
-  StatusLabel->setObjectName("StatusLabel");
-  Memo1 = new QPlainTextEdit(Client());
-  Memo1->setObjectName("Memo1");
-  Memo1->setGeometry(kColumn, 298, kColumnWidth, 482);
+  StatusLabel = Caption(Client(), "StatusLabel", "", {kColumn, 268, kColumnWidth, 24});
+  QFont mono = PixelFont("Liberation Mono", 10);
+  mono.setStyleHint(QFont::Monospace);
+  Memo1 = MakeMemo(Client(), "Memo1", {kColumn, 298, kColumnWidth, 482}, mono);
   Memo1->setReadOnly(true);
   Memo1->setLineWrapMode(QPlainTextEdit::NoWrap);
-  QFont mono("Liberation Mono");
-  mono.setStyleHint(QFont::Monospace);
-  mono.setPixelSize(10);
-  Memo1->setFont(mono);
   Memo1->setPlainText(
       "Run sweeps the element table with the NEC-2 engine nec2c\n"
       "(Debian package nec2c): free space, the parasitic elements\n"
