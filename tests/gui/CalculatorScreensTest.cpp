@@ -10,7 +10,9 @@
 #include <memory>
 
 #include "DesignScreenSupport.h"
+#include "core/calculators/CalculatorBoxes.h"
 #include "core/calculators/Calculators.h"
+#include "core/export/YOBoxes.h"
 #include "core/platform/Numbers.h"
 #include "core/platform/ProgramFiles.h"
 #include "core/state/YagiVar.h"
@@ -18,6 +20,8 @@
 #include "gui/calculators/Impedance.h"
 #include "gui/calculators/SWR.h"
 #include "gui/calculators/Stacking.h"
+#include "gui/export/YOdetails.h"
+#include "gui/platform/Text.h"
 #include "support/GuiHelpers.h"
 #include "support/RecordingPrinter.h"
 #include "support/ScriptedDialogs.h"
@@ -317,6 +321,37 @@ TEST_F(CalculatorScreenTest, ImpedanceStartTextsInACommaLocale) {
   Press(imp->Button1);
   EXPECT_EQ(imp->Edit3->text(), "99,8");
   EXPECT_TRUE(dialogs.Messages().empty());
+}
+
+}  // namespace
+
+namespace {
+
+// A screen's boxes as its table names them: the box with its label's text, and the start text
+// of a box the shared state does not keep.
+void ExpectBoxesOfTable(const QWidget* screen, bs::BoxTable table) {
+  for (const bs::BoxRow& row : table) {
+    SCOPED_TRACE(row.name);
+    const auto* box = screen->findChild<QLineEdit*>(row.name);
+    ASSERT_NE(box, nullptr);
+    if (row.labelName) {
+      EXPECT_EQ(FromQ(testing_support::Find<QLabel>(screen, row.labelName)->text()), row.label);
+    }
+    if (!row.text.IsKept()) {
+      EXPECT_EQ(FromQ(box->text()), bs::StartText(row, ','));
+    }
+  }
+}
+
+TEST_F(CalculatorScreenTest, EveryScreenShowsTheBoxesOfItsTable) {
+  bs::SetDecimalSeparator(',');
+  ExpectBoxesOfTable(Open<TYagibaseform3>().get(), bs::calculators::GainBoxes());
+  ExpectBoxesOfTable(Open<TYagibaseform4>().get(), bs::calculators::StackingBoxes());
+  ExpectBoxesOfTable(Open<TForm1>().get(), bs::calculators::SwrBoxes());
+  const auto impedance = Open<TForm2>();
+  ExpectBoxesOfTable(impedance.get(), bs::calculators::RodBoxes());
+  ExpectBoxesOfTable(impedance.get(), bs::calculators::QuarterWaveBoxes());
+  ExpectBoxesOfTable(Open<TYagibaseform5>().get(), bs::exporting::YOBoxes());
 }
 
 }  // namespace

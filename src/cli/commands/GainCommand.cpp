@@ -5,8 +5,10 @@
 #include <string>
 #include <vector>
 
+#include "cli/BoxOptions.h"
 #include "cli/Command.h"
 #include "cli/Json.h"
+#include "core/calculators/CalculatorBoxes.h"
 #include "core/calculators/Gain.h"
 #include "core/platform/Strings.h"
 #include "core/state/YagiVar.h"
@@ -15,21 +17,17 @@ namespace bs::cli {
 
 namespace {
 
+using bs::calculators::GainBoxes;
 using bs::calculators::GainRule;
 
 constexpr GainRule kRules[] = {GainRule::VK3AUU, GainRule::WA2PHW, GainRule::DJ9BV};
 
 class GainCommand final : public Command {
  public:
-  GainCommand() {
-    bs::YagiVar::StartUp(state_);
-    freq_ = state_.GainFreqText;
-    boom_ = state_.GainBoomText;
-  }
+  GainCommand() : texts_(StartTexts(GainBoxes())) { bs::YagiVar::StartUp(state_); }
 
   void Define(CLI::App& app) override {
-    app.add_option("--freq", freq_, "Frequency in MHz (" + freq_ + ")");
-    app.add_option("--boom", boom_, "Boom length in mm, a whole number (" + boom_ + ")");
+    AddBoxOptions(app, GainBoxes(), texts_);
     app.add_option("--rule", rule_, "Gain rule; without it all three, one after the other")
         ->check(CLI::IsMember({"vk3auu", "wa2phw", "dj9bv"}, CLI::ignore_case));
     app.add_flag("--json", json_, "Print the values as JSON");
@@ -42,7 +40,8 @@ class GainCommand final : public Command {
     Json results = Json::array();
     std::string text;
     for (const GainRule rule : rules) {
-      const auto result = bs::calculators::FindGain(state_, freq_, boom_, rule);
+      const auto result = bs::calculators::FindGain(state_, texts_[bs::calculators::kGainFreqBox],
+                                                    texts_[bs::calculators::kGainBoomBox], rule);
       results.push_back(Json{{"rule", GainRuleName(rule)},
                              {"gainDbd", result.gain},
                              {"beamwidthDegrees", result.beamwidth},
@@ -56,12 +55,13 @@ class GainCommand final : public Command {
       out << text;
       return kExitOk;
     }
-    PrintJson(out, Json{{"freqText", freq_},
-                        {"boomText", boom_},
-                        {"designFreq", state_.DesignFreq},
-                        {"boomLength", state_.BoomLength},
-                        {"wavelength", state_.Wavelength},
-                        {"results", results}});
+    Json json = Json::object();
+    AddBoxJson(json, GainBoxes(), texts_);
+    json["designFreq"] = state_.DesignFreq;
+    json["boomLength"] = state_.BoomLength;
+    json["wavelength"] = state_.Wavelength;
+    json["results"] = results;
+    PrintJson(out, json);
     return kExitOk;
   }
 
@@ -73,7 +73,7 @@ class GainCommand final : public Command {
   }
 
   bs::YagiVar::State state_;
-  std::string freq_, boom_;
+  BoxTexts texts_;
   std::optional<std::string> rule_;
   bool json_ = false;
 };

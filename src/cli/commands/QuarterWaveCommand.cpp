@@ -3,8 +3,10 @@
 #include <memory>
 #include <string>
 
+#include "cli/BoxOptions.h"
 #include "cli/Command.h"
 #include "cli/Json.h"
+#include "core/calculators/CalculatorBoxes.h"
 #include "core/calculators/Impedance.h"
 #include "core/platform/Numbers.h"
 
@@ -12,33 +14,32 @@ namespace bs::cli {
 
 namespace {
 
+using bs::calculators::QuarterWaveBoxes;
+
 class QuarterWaveCommand final : public Command {
  public:
   void Define(CLI::App& app) override {
-    app.add_option("--freq", freq_, "Frequency in MHz (" + freq_ + ")");
-    app.add_option("--zin", zin_, "Input impedance in ohms (" + zin_ + ")");
-    app.add_option("--zout", zout_, "Output impedance in ohms (" + zout_ + ")");
-    app.add_option("--velocity-factor", velocityFactor_,
-                   "Velocity factor of the line (" + velocityFactor_ + ")");
+    AddBoxOptions(app, QuarterWaveBoxes(), texts_);
     app.add_flag("--json", json_, "Print the values as JSON");
     app.footer("Numbers are typed as on the screen, with the locale's decimal separator.");
   }
 
   int Run(std::ostream& out, std::ostream&) override {
-    const auto e = bs::calculators::ParseQuarterWave(freq_, zin_, zout_, velocityFactor_);
+    const auto e = bs::calculators::ParseQuarterWave(
+        texts_[bs::calculators::kQuarterFreqBox], texts_[bs::calculators::kQuarterZinBox],
+        texts_[bs::calculators::kQuarterZoutBox], texts_[bs::calculators::kQuarterVelocityBox]);
     const long double length = bs::calculators::QuarterWaveLength(e);
     const long double impedance = bs::calculators::QuarterWaveImpedance(e);
     const std::string lengthText = bs::FormatFixed(length, 5, 1);
     const std::string impedanceText = bs::FormatFixed(impedance, 5, 1);
     if (json_) {
-      PrintJson(out, Json{{"freqText", freq_},
-                          {"zinText", zin_},
-                          {"zoutText", zout_},
-                          {"velocityFactorText", velocityFactor_},
-                          {"lengthMm", static_cast<double>(length)},
-                          {"impedanceOhms", static_cast<double>(impedance)},
-                          {"lengthText", lengthText},
-                          {"impedanceText", impedanceText}});
+      Json json = Json::object();
+      AddBoxJson(json, QuarterWaveBoxes(), texts_);
+      json.update(Json{{"lengthMm", static_cast<double>(length)},
+                       {"impedanceOhms", static_cast<double>(impedance)},
+                       {"lengthText", lengthText},
+                       {"impedanceText", impedanceText}});
+      PrintJson(out, json);
       return kExitOk;
     }
     out << "Length of matching section (mm): " << lengthText << '\n'
@@ -47,10 +48,8 @@ class QuarterWaveCommand final : public Command {
   }
 
  private:
-  // The screen's start texts; the frequency and the factor take the locale's separator.
-  std::string freq_ = std::string("144") + bs::DecimalSeparator() + "0";
-  std::string zin_ = "200", zout_ = "50";
-  std::string velocityFactor_ = std::string("1") + bs::DecimalSeparator() + "0";
+  // The screen's start texts, decimals in the locale's separator.
+  BoxTexts texts_ = StartTexts(QuarterWaveBoxes());
   bool json_ = false;
 };
 

@@ -6,14 +6,20 @@
 #include <optional>
 #include <string>
 
+#include "cli/BoxOptions.h"
 #include "cli/Command.h"
 #include "cli/Json.h"
+#include "core/calculators/CalculatorBoxes.h"
 #include "core/calculators/Impedance.h"
 
 namespace bs::cli {
 
 namespace {
 
+using bs::calculators::kRodImpedanceBox;
+using bs::calculators::kRodSectionBox;
+using bs::calculators::kRodSpacingBox;
+using bs::calculators::RodBoxes;
 using bs::calculators::RodShape;
 using bs::calculators::RodUnknown;
 
@@ -29,10 +35,6 @@ const char* UnknownName(RodUnknown unknown) {
   return "impedance";
 }
 
-Json TextOrNull(const std::optional<std::string>& text) {
-  return text ? Json(*text) : Json(nullptr);
-}
-
 class RodsCommand final : public Command {
  public:
   void Define(CLI::App& app) override {
@@ -41,27 +43,23 @@ class RodsCommand final : public Command {
             CLI::CheckedTransformer(std::map<std::string, RodShape>{{"round", RodShape::Round},
                                                                     {"square", RodShape::Square}},
                                     CLI::ignore_case));
-    app.add_option("--diameter", diameter_, "Rod cross section in mm (diameter, or side)");
-    app.add_option("--spacing", spacing_,
-                   "Rod separation in mm: centre to centre (round), face to face (square)");
-    app.add_option("--impedance", impedance_, "Line impedance in ohms");
+    AddBoxOptions(app, RodBoxes(), texts_);
     app.add_flag("--json", json_, "Print the values as JSON");
     app.footer("Give exactly two of --diameter, --spacing and --impedance; the third is found.");
   }
 
   int Run(std::ostream& out, std::ostream&) override {
     const RodUnknown unknown = Unknown();
-    const auto r = bs::calculators::CalculateRods(unknown, shape_, diameter_.value_or(""),
-                                                  spacing_.value_or(""), impedance_.value_or(""));
+    const auto r = bs::calculators::CalculateRods(unknown, shape_, Text(kRodSectionBox),
+                                                  Text(kRodSpacingBox), Text(kRodImpedanceBox));
     if (json_) {
-      PrintJson(out, Json{{"shape", shape_ == RodShape::Round ? "round" : "square"},
-                          {"find", UnknownName(unknown)},
-                          {"diameterText", TextOrNull(diameter_)},
-                          {"spacingText", TextOrNull(spacing_)},
-                          {"impedanceText", TextOrNull(impedance_)},
-                          {"result", r.value ? Json(static_cast<double>(*r.value)) : Json(nullptr)},
-                          {"text", r.text},
-                          {"warning", r.warning.empty() ? Json(nullptr) : Json(r.warning)}});
+      Json json{{"shape", shape_ == RodShape::Round ? "round" : "square"},
+                {"find", UnknownName(unknown)}};
+      AddBoxJson(json, RodBoxes(), texts_);
+      json.update(Json{{"result", r.value ? Json(static_cast<double>(*r.value)) : Json(nullptr)},
+                       {"text", r.text},
+                       {"warning", r.warning.empty() ? Json(nullptr) : Json(r.warning)}});
+      PrintJson(out, json);
       return kExitOk;
     }
     out << r.text << '\n';
@@ -71,15 +69,16 @@ class RodsCommand final : public Command {
 
  private:
   RodUnknown Unknown() const {
-    const int given =
-        int(diameter_.has_value()) + int(spacing_.has_value()) + int(impedance_.has_value());
-    if (given != 2) throw UsageError("give exactly two of --diameter, --spacing, --impedance");
-    if (!impedance_) return RodUnknown::Impedance;
-    return diameter_ ? RodUnknown::Separation : RodUnknown::CrossSection;
+    if (texts_.size() != 2)
+      throw UsageError("give exactly two of --diameter, --spacing, --impedance");
+    if (!Given(kRodImpedanceBox)) return RodUnknown::Impedance;
+    return Given(kRodSectionBox) ? RodUnknown::Separation : RodUnknown::CrossSection;
   }
+  bool Given(int box) const { return texts_.count(box) != 0; }
+  std::string Text(int box) const { return Given(box) ? texts_.at(box) : std::string(); }
 
   RodShape shape_ = RodShape::Round;
-  std::optional<std::string> diameter_, spacing_, impedance_;
+  BoxTexts texts_;  // only the boxes given
   bool json_ = false;
 };
 

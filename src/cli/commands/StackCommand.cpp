@@ -4,8 +4,10 @@
 #include <memory>
 #include <string>
 
+#include "cli/BoxOptions.h"
 #include "cli/Command.h"
 #include "cli/Json.h"
+#include "core/calculators/CalculatorBoxes.h"
 #include "core/calculators/Stacking.h"
 #include "core/platform/Numbers.h"
 #include "core/platform/Strings.h"
@@ -15,55 +17,55 @@ namespace bs::cli {
 
 namespace {
 
+using bs::calculators::StackingBoxes;
 using bs::calculators::StackPlane;
 
 class StackCommand final : public Command {
  public:
-  StackCommand() {
-    bs::YagiVar::StartUp(state_);
-    freq_ = state_.StackFreqText;
-    beamwidth_ = state_.StackBeamwidthText;
-  }
+  StackCommand() : texts_(StartTexts(StackingBoxes())) { bs::YagiVar::StartUp(state_); }
 
   void Define(CLI::App& app) override {
-    app.add_option("--freq", freq_, "Frequency in MHz (" + freq_ + ")");
-    app.add_option("--beamwidth", beamwidth_,
-                   "Half-power beamwidth of one Zuzo in degrees (" + beamwidth_ + ")");
-    app.add_option("--plane", plane_, "The plane of the beamwidth (vertical)")
-        ->transform(CLI::CheckedTransformer(
-            std::map<std::string, StackPlane>{{"vertical", StackPlane::Vertical},
-                                              {"horizontal", StackPlane::Horizontal}},
-            CLI::ignore_case));
+    AddBoxOptions(app, StackingBoxes(), texts_);
+    const bs::ChoiceRow& plane = PlaneRow();
+    app.add_option(plane.option, plane_,
+                   std::string(plane.help) + " (" + plane.optionItems.front() + ")")
+        ->transform(CLI::CheckedTransformer(ChoiceValues<StackPlane>(plane), CLI::ignore_case));
     app.add_flag("--json", json_, "Print the values as JSON");
     app.footer("Numbers are typed as on the screen, with the locale's decimal separator.");
   }
 
   int Run(std::ostream& out, std::ostream&) override {
     std::string memo;
-    const auto r =
-        bs::calculators::FindBeamGain(state_, freq_, beamwidth_, static_cast<int>(plane_), memo);
+    const auto r = bs::calculators::FindBeamGain(state_, texts_[bs::calculators::kStackFreqBox],
+                                                 texts_[bs::calculators::kStackBeamwidthBox],
+                                                 static_cast<int>(plane_), memo);
     if (!json_) {
       out << WithLfLineEnds(memo);
       return kExitOk;
     }
     const bool vertical = plane_ == StackPlane::Vertical;
-    PrintJson(out, Json{{"freqText", freq_},
-                        {"beamwidthText", beamwidth_},
-                        {"plane", vertical ? "vertical" : "horizontal"},
-                        {"designFreq", state_.DesignFreq},
-                        {"wavelength", state_.Wavelength},
-                        {"gainDbd", r.gain},
-                        {"stackRatioPercent", bs::calculators::StackRatio(r.gain)},
-                        {vertical ? "verticalDistance" : "horizontalDistance", r.distance},
-                        {vertical ? "horizontalDistance" : "verticalDistance", r.otherDistance},
-                        {"arrayGainDbd", r.arrayGain},
-                        {"text", WithLfLineEnds(memo)}});
+    Json json = Json::object();
+    AddBoxJson(json, StackingBoxes(), texts_);
+    json[PlaneRow().jsonKey] = PlaneRow().optionItems.at(static_cast<std::size_t>(plane_));
+    json.update(Json{{"designFreq", state_.DesignFreq},
+                     {"wavelength", state_.Wavelength},
+                     {"gainDbd", r.gain},
+                     {"stackRatioPercent", bs::calculators::StackRatio(r.gain)},
+                     {vertical ? "verticalDistance" : "horizontalDistance", r.distance},
+                     {vertical ? "horizontalDistance" : "verticalDistance", r.otherDistance},
+                     {"arrayGainDbd", r.arrayGain},
+                     {"text", WithLfLineEnds(memo)}});
+    PrintJson(out, json);
     return kExitOk;
   }
 
  private:
+  static const bs::ChoiceRow& PlaneRow() {
+    return RowOf(bs::calculators::StackingChoices(), bs::calculators::kStackPlaneGroup);
+  }
+
   bs::YagiVar::State state_;
-  std::string freq_, beamwidth_;
+  BoxTexts texts_;
   StackPlane plane_ = StackPlane::Vertical;
   bool json_ = false;
 };

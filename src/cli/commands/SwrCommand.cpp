@@ -6,8 +6,10 @@
 #include <optional>
 #include <string>
 
+#include "cli/BoxOptions.h"
 #include "cli/Command.h"
 #include "cli/Json.h"
+#include "core/calculators/CalculatorBoxes.h"
 #include "core/calculators/CoaxData.h"
 #include "core/calculators/Swr.h"
 #include "core/platform/Errors.h"
@@ -18,6 +20,9 @@ namespace bs::cli {
 
 namespace {
 
+using bs::calculators::kSwrForwardBox;
+using bs::calculators::kSwrLengthBox;
+using bs::calculators::kSwrReverseBox;
 using bs::calculators::Measure;
 
 struct Compensation {
@@ -45,14 +50,14 @@ class SwrCommand final : public Command {
   void Define(CLI::App& app) override {
     app.add_option("--measure", measure_, "What the bridge reads (power)")
         ->transform(CLI::CheckedTransformer(MeasureNames(), CLI::ignore_case));
-    app.add_option("--reverse", reverse_, "Reverse reading, or the low impedance")->required();
-    app.add_option("--forward", forward_, "Forward reading, or the high impedance")->required();
+    AddBoxOption(app, Row(kSwrReverseBox), texts_)->required();
+    AddBoxOption(app, Row(kSwrForwardBox), texts_)->required();
     auto* coax = app.add_option("--coax", coax_,
                                 "Compensate the loss of this coax, named as in Coax.dta (the "
                                 "text before the five spaces)");
     auto* band = app.add_option("--band", band_, "Band of the loss figure in MHz")
                      ->check(CLI::IsMember({"50", "144", "432", "1296"}));
-    auto* length = app.add_option("--length", length_, "Length of the coax in metres");
+    auto* length = AddBoxOption(app, Row(kSwrLengthBox), texts_);
     coax->needs(band, length);
     band->needs(coax);
     length->needs(coax);
@@ -64,11 +69,12 @@ class SwrCommand final : public Command {
     std::optional<Compensation> compensation;
     if (coax_) compensation = Compensate(err);
     const double loss = compensation ? compensation->loss : 0;
-    const auto row = bs::calculators::FindSWR(measure_, reverse_, forward_, loss);
+    const auto row =
+        bs::calculators::FindSWR(measure_, Text(kSwrReverseBox), Text(kSwrForwardBox), loss);
     // The sentence of the screen: Power read with compensation on.
     std::optional<std::string> sentence;
     if (measure_ == Measure::Power && compensation)
-      sentence = bs::calculators::PowerSentence(forward_, loss);
+      sentence = bs::calculators::PowerSentence(Text(kSwrForwardBox), loss);
     if (json_) {
       PrintJson(out, ValuesJson(row, compensation, sentence));
       return kExitOk;
@@ -83,7 +89,7 @@ class SwrCommand final : public Command {
     Compensation c;
     c.line = CoaxLine(*coax_);
     const std::string bandText = *band_ + " MHz";
-    if (bs::calculators::GetLoss(c.line, bandText, *length_, c.loss) ==
+    if (bs::calculators::GetLoss(c.line, bandText, Text(kSwrLengthBox), c.loss) ==
         bs::calculators::LossOutcome::NoData)
       err << "warning: " << bs::calculators::kNoLossForBand << '\n';
     return c;
@@ -92,30 +98,36 @@ class SwrCommand final : public Command {
   Json ValuesJson(const bs::calculators::SwrRow& row, const std::optional<Compensation>& c,
                   const std::optional<std::string>& sentence) const {
     const bool known = c && !row.lossUnknown;
-    return Json{
-        {"measure", bs::calculators::TextsOf(measure_).keyword},
-        {"units", bs::calculators::TextsOf(measure_).units},
-        {"reverseText", reverse_},
-        {"forwardText", forward_},
-        {"reverse", row.reverse},
-        {"forward", row.forward},
-        {"bridgeSwr", row.bridgeSwr},
-        {"antennaSwr", row.lossUnknown ? Json(nullptr) : Json(row.antennaSwr)},
-        {"coax", c ? Json(*coax_) : Json(nullptr)},
-        {"bandMhz", c ? Json(*band_) : Json(nullptr)},
-        {"lengthText", c ? Json(*length_) : Json(nullptr)},
-        {"coaxLossDb", known ? Json(c->loss)
-                       : c   ? Json(nullptr)
-                             : Json(0.0)},
-        {"powerAtAntennaText",
-         sentence ? Json(bs::calculators::PowerAtAntenna(forward_, c->loss)) : Json(nullptr)},
-        {"row", WithLfLineEnds(row.text)},
-        {"sentence", sentence ? Json(*sentence) : Json(nullptr)}};
+    return Json{{"measure", bs::calculators::TextsOf(measure_).keyword},
+                {"units", bs::calculators::TextsOf(measure_).units},
+                {Row(kSwrReverseBox).jsonKey, Text(kSwrReverseBox)},
+                {Row(kSwrForwardBox).jsonKey, Text(kSwrForwardBox)},
+                {"reverse", row.reverse},
+                {"forward", row.forward},
+                {"bridgeSwr", row.bridgeSwr},
+                {"antennaSwr", row.lossUnknown ? Json(nullptr) : Json(row.antennaSwr)},
+                {"coax", c ? Json(*coax_) : Json(nullptr)},
+                {"bandMhz", c ? Json(*band_) : Json(nullptr)},
+                {Row(kSwrLengthBox).jsonKey, c ? Json(Text(kSwrLengthBox)) : Json(nullptr)},
+                {"coaxLossDb", known ? Json(c->loss)
+                               : c   ? Json(nullptr)
+                                     : Json(0.0)},
+                {"powerAtAntennaText",
+                 sentence ? Json(bs::calculators::PowerAtAntenna(Text(kSwrForwardBox), c->loss))
+                          : Json(nullptr)},
+                {"row", WithLfLineEnds(row.text)},
+                {"sentence", sentence ? Json(*sentence) : Json(nullptr)}};
+  }
+
+  static const bs::BoxRow& Row(int box) { return RowOf(bs::calculators::SwrBoxes(), box); }
+  std::string Text(int box) const {
+    const auto text = texts_.find(box);
+    return text == texts_.end() ? std::string() : text->second;
   }
 
   Measure measure_ = Measure::Power;
-  std::string reverse_, forward_;
-  std::optional<std::string> coax_, band_, length_;
+  BoxTexts texts_;
+  std::optional<std::string> coax_, band_;
   bool json_ = false;
 };
 

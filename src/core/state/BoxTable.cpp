@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "core/state/SaveInfo.h"
+
 namespace bs {
 
 namespace {
@@ -28,6 +30,15 @@ const ChoiceRow& RowOf(ChoiceTable table, int group) {
 
 std::string OptionHelp(const BoxRow& row) {
   return row.help ? row.help : row.label;
+}
+
+std::string StartText(const BoxRow& row, char separator) {
+  return row.start ? SaveInfo::WithDecimalSeparator(row.start, separator) : std::string();
+}
+
+std::size_t StateText::YOIndex() const {
+  if (yoBox_ <= 0) throw std::logic_error("the shared state keeps no text for this box");
+  return static_cast<std::size_t>(yoBox_);
 }
 
 }  // namespace bs

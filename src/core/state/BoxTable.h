@@ -18,22 +18,26 @@
 
 namespace bs {
 
-// Where a text lives in the shared state: a string field, or an entry of the YO screen's YOText
-// (indexed 1 to 39 by box number).
+// Where a text lives in the shared state: a string field, an entry of the YO screen's YOText
+// (indexed 1 to 39 by box number), or nowhere for a box whose text the state does not keep.
 class StateText {
  public:
   constexpr explicit StateText(std::string YagiVar::State::*field) : field_(field) {}
   static constexpr StateText YOBox(int box) { return StateText(box); }
+  static constexpr StateText None() { return StateText(0); }
 
+  bool IsKept() const { return field_ || yoBox_ > 0; }
+  // Raises std::logic_error for a text the state does not keep.
   std::string& Of(YagiVar::State& state) const {
-    return field_ ? state.*field_ : state.YOText.at(static_cast<std::size_t>(yoBox_));
+    return field_ ? state.*field_ : state.YOText.at(YOIndex());
   }
   const std::string& Of(const YagiVar::State& state) const {
-    return field_ ? state.*field_ : state.YOText.at(static_cast<std::size_t>(yoBox_));
+    return field_ ? state.*field_ : state.YOText.at(YOIndex());
   }
 
  private:
   constexpr explicit StateText(int yoBox) : yoBox_(yoBox) {}
+  std::size_t YOIndex() const;
   std::string YagiVar::State::*field_ = nullptr;
   int yoBox_ = 0;
 };
@@ -47,6 +51,9 @@ struct BoxRow {
   const char* option;     // the command-line option ("--freq"); nullptr: none
   const char* jsonKey;    // the key among the JSON entries; nullptr: none
   const char* help;       // the option's help line; nullptr: the label
+  // The text the box shows at first, with a full stop for a decimal separator, for a box whose
+  // text the state does not keep; nullptr: empty.
+  const char* start = nullptr;
 };
 
 using BoxTable = std::span<const BoxRow>;
@@ -72,5 +79,7 @@ const ChoiceRow& RowOf(ChoiceTable table, int group);
 const BoxRow& RowOf(BoxTable table, int box);
 // The option's help line: `help`, or else the label.
 std::string OptionHelp(const BoxRow& row);
+// The box's start text with the given decimal separator.
+std::string StartText(const BoxRow& row, char separator);
 
 }  // namespace bs

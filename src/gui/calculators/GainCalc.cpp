@@ -1,11 +1,14 @@
 #include "gui/calculators/GainCalc.h"
 
+#include "core/calculators/CalculatorBoxes.h"
 #include "core/calculators/Gain.h"
 #include "core/state/YagiVar.h"
 #include "gui/platform/ErrorGuard.h"
 #include "gui/platform/Text.h"
 
 namespace bs::gui {
+
+namespace calc = bs::calculators;
 
 namespace {
 
@@ -24,11 +27,12 @@ TYagibaseform3::TYagibaseform3(QWidget* owner) : TYagibaseform(owner) {
                      ComicSans(30), Qt::white, Qt::AlignCenter);
 
   Panel1 = SunkenPanel(Client(), "Panel1", {372, 112, 500, 150}, Olive());
-  Label4 = MakeLabel(Panel1, "Label4", "Enter frequency in MHz", {30, 28, 250, 32}, Arial(18),
-                     Qt::white);
-  Edit1 = MakeEdit(Panel1, "Edit1", {300, 28, 160, 32}, Arial(16), "144.1");
-  Label5 = MakeLabel(Panel1, "Label5", "Boom length mm", {30, 88, 250, 32}, Arial(18), Qt::white);
-  Edit2 = MakeEdit(Panel1, "Edit2", {300, 88, 160, 32}, Arial(16), "4000");
+  const bs::BoxRow& freq = RowOf(calc::GainBoxes(), calc::kGainFreqBox);
+  Label4 = MakeLabel(Panel1, freq, {30, 28, 250, 32}, Arial(18), Qt::white);
+  Edit1 = MakeEdit(Panel1, freq, {300, 28, 160, 32}, Arial(16));
+  const bs::BoxRow& boom = RowOf(calc::GainBoxes(), calc::kGainBoomBox);
+  Label5 = MakeLabel(Panel1, boom, {30, 88, 250, 32}, Arial(18), Qt::white);
+  Edit2 = MakeEdit(Panel1, boom, {300, 88, 160, 32}, Arial(16));
 
   Panel2 = SunkenPanel(Client(), "Panel2", {140, 300, 965, 340}, Olive());
   Label6 = MakeLabel(Panel2, "Label6", "Calculate using", {30, 20, 200, 32}, Arial(18), Qt::white);
@@ -74,15 +78,11 @@ void TYagibaseform3::SaveOld() {
 }
 
 void TYagibaseform3::GetValues() {
-  const auto& s = bs::YagiVar::Global();
-  Edit1->setText(ToQ(s.GainFreqText));
-  Edit2->setText(ToQ(s.GainBoomText));
+  ShowKeptTexts(this, calc::GainBoxes(), bs::YagiVar::Global());
 }
 
 void TYagibaseform3::SaveValues() {
-  auto& s = bs::YagiVar::Global();
-  s.GainFreqText = FromQ(Edit1->text());
-  s.GainBoomText = FromQ(Edit2->text());
+  KeepTexts(this, calc::GainBoxes(), bs::YagiVar::Global());
 }
 
 void TYagibaseform3::Calculate(int rule) {

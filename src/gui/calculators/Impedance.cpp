@@ -1,8 +1,8 @@
 #include "gui/calculators/Impedance.h"
 
+#include "core/calculators/CalculatorBoxes.h"
 #include "core/calculators/Impedance.h"
 #include "core/platform/Numbers.h"
-#include "core/state/SaveInfo.h"
 #include "gui/platform/ErrorGuard.h"
 #include "gui/platform/Text.h"
 
@@ -40,9 +40,12 @@ const char* const kSampleCoax[] = {
     "UT141 (PTFE) 50 ohm",    "",
 };
 
-// A start text with a decimal in the user's separator, so that the first Calculate reads it.
-QString StartText(const char* text) {
-  return ToQ(bs::SaveInfo::WithDecimalSeparator(text, bs::DecimalSeparator()));
+// A box under its label, both from the box's row; the box shows the row's start text in the
+// user's decimal separator, so that the first Calculate reads it.
+QLineEdit* LabelledBox(QWidget* panel, const bs::BoxRow& row, QLabel*& label, QPoint at,
+                       int labelWidth, int boxWidth) {
+  label = MakeLabel(panel, row, QRect(at, QSize(labelWidth, 26)), Arial(16), Qt::white);
+  return MakeEdit(panel, row, QRect(at + QPoint(0, 28), QSize(boxWidth, 32)), Arial(16));
 }
 
 QLabel* WrappedLabel(QWidget* parent, const char* name, const QString& text, const QRect& at,
@@ -99,15 +102,10 @@ void TForm2::BuildRodsPanel() {
 }
 
 void TForm2::BuildRodBoxes() {
-  Label12 =
-      MakeLabel(Panel1, "Label12", "Cross section (mm)", {20, 410, 260, 26}, Arial(16), Qt::white);
-  Edit1 = MakeEdit(Panel1, "Edit1", {20, 438, 160, 32}, Arial(16), StartText("9.5"));
-  Label11 = MakeLabel(Panel1, "Label11", "Centre to centre (mm)", {300, 410, 273, 26}, Arial(16),
-                      Qt::white);
-  Edit2 = MakeEdit(Panel1, "Edit2", {300, 438, 160, 32}, Arial(16), StartText("12.8"));
-  Label10 =
-      MakeLabel(Panel1, "Label10", "Impedance (ohms)", {20, 490, 260, 26}, Arial(16), Qt::white);
-  Edit3 = MakeEdit(Panel1, "Edit3", {20, 518, 160, 32}, Arial(16), "100");
+  const auto row = [](int box) -> const bs::BoxRow& { return RowOf(calc::RodBoxes(), box); };
+  Edit1 = LabelledBox(Panel1, row(calc::kRodSectionBox), Label12, {20, 410}, 260, 160);
+  Edit2 = LabelledBox(Panel1, row(calc::kRodSpacingBox), Label11, {300, 410}, 273, 160);
+  Edit3 = LabelledBox(Panel1, row(calc::kRodImpedanceBox), Label10, {20, 490}, 260, 160);
   Button1 = MakeButton(Panel1, "Button1", "Calculate", {20, 580, 180, 54}, Arial(16, true));
   Label17 = WrappedLabel(Panel1, "Label17", "", {20, 646, 553, 60});
 }
@@ -124,17 +122,13 @@ void TForm2::BuildQuarterWavePanel() {
                         "This panel calculates the length and impedance of the quarter wave "
                         "transformer",
                         {20, 96, 537, 44});
-  Label7 = MakeLabel(Panel2, "Label7", "Frequency (MHz)", {20, 152, 260, 26}, Arial(16), Qt::white);
-  Edit4 = MakeEdit(Panel2, "Edit4", {20, 180, 150, 32}, Arial(16), StartText("144.0"));
-  Label8 = MakeLabel(Panel2, "Label8", "Input impedance (ohms)", {20, 224, 260, 26}, Arial(16),
-                     Qt::white);
-  Edit5 = MakeEdit(Panel2, "Edit5", {20, 252, 150, 32}, Arial(16), "200");
-  Label9 = MakeLabel(Panel2, "Label9", "Output impedance (ohms)", {20, 296, 260, 26}, Arial(16),
-                     Qt::white);
-  Edit6 = MakeEdit(Panel2, "Edit6", {20, 324, 150, 32}, Arial(16), "50");
-  Label16 =
-      MakeLabel(Panel2, "Label16", "Velocity factor", {20, 368, 260, 26}, Arial(16), Qt::white);
-  Edit9 = MakeEdit(Panel2, "Edit9", {20, 396, 150, 32}, Arial(16), StartText("1.0"));
+  const auto row = [](int box) -> const bs::BoxRow& {
+    return RowOf(calc::QuarterWaveBoxes(), box);
+  };
+  Edit4 = LabelledBox(Panel2, row(calc::kQuarterFreqBox), Label7, {20, 152}, 260, 150);
+  Edit5 = LabelledBox(Panel2, row(calc::kQuarterZinBox), Label8, {20, 224}, 260, 150);
+  Edit6 = LabelledBox(Panel2, row(calc::kQuarterZoutBox), Label9, {20, 296}, 260, 150);
+  Edit9 = LabelledBox(Panel2, row(calc::kQuarterVelocityBox), Label16, {20, 368}, 260, 150);
   Button2 = MakeButton(Panel2, "Button2", "Calculate", {20, 450, 180, 54}, Arial(16, true));
   Label14 = MakeLabel(Panel2, "Label14", "Length of matching section (mm)", {20, 520, 288, 26},
                       Arial(15), Qt::white);

@@ -1,5 +1,6 @@
 #include "gui/calculators/SWR.h"
 
+#include "core/calculators/CalculatorBoxes.h"
 #include "core/calculators/CoaxData.h"
 #include "core/calculators/Swr.h"
 #include "core/design/Printing.h"
@@ -47,16 +48,19 @@ void TForm1::BuildEntries() {
   RadioGroup2 = MakeRadioGroup(Panel1, "RadioGroup2", "Coax compensate", {"Yes", "No"},
                                {310, 12, 280, 90}, Arial(16), Qt::white);
   RadioGroup2->SetItemIndex(1);
-  Edit1 = MakeEdit(Panel1, "Edit1", {16, 180, 150, 32}, Arial(16));
-  Label3 = MakeLabel(Panel1, "Label3", "Reverse watts", {16, 214, 280, 26}, Arial(16), Qt::white);
-  Edit2 = MakeEdit(Panel1, "Edit2", {16, 256, 150, 32}, Arial(16));
-  Label4 = MakeLabel(Panel1, "Label4", "Forward watts", {16, 290, 280, 26}, Arial(16), Qt::white);
+  // The readings' labels name what the chosen measure reads (Changeunits).
+  const bs::BoxRow& reverse = RowOf(calc::SwrBoxes(), calc::kSwrReverseBox);
+  Edit1 = MakeEdit(Panel1, reverse, {16, 180, 150, 32}, Arial(16));
+  Label3 = MakeLabel(Panel1, reverse, {16, 214, 280, 26}, Arial(16), Qt::white);
+  const bs::BoxRow& forward = RowOf(calc::SwrBoxes(), calc::kSwrForwardBox);
+  Edit2 = MakeEdit(Panel1, forward, {16, 256, 150, 32}, Arial(16));
+  Label4 = MakeLabel(Panel1, forward, {16, 290, 280, 26}, Arial(16), Qt::white);
 }
 
 void TForm1::BuildCoaxControls() {
-  Edit3 = MakeEdit(Panel1, "Edit3", {310, 110, 150, 32}, Arial(16), "0");
-  Label6 = MakeLabel(Panel1, "Label6", "Length coax - metres", {310, 144, 280, 26}, Arial(16),
-                     Qt::white);
+  const bs::BoxRow& length = RowOf(calc::SwrBoxes(), calc::kSwrLengthBox);
+  Edit3 = MakeEdit(Panel1, length, {310, 110, 150, 32}, Arial(16));
+  Label6 = MakeLabel(Panel1, length, {310, 144, 280, 26}, Arial(16), Qt::white);
   QStringList bands;
   for (const char* band : calc::kBands) bands << band;
   ComboBox1 = MakeComboBox(Panel1, "ComboBox1", bands, {310, 180, 150, 32}, Arial(16));

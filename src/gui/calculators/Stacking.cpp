@@ -2,6 +2,7 @@
 
 #include <QImageReader>
 
+#include "core/calculators/CalculatorBoxes.h"
 #include "core/calculators/Stacking.h"
 #include "core/platform/Errors.h"
 #include "core/platform/Numbers.h"
@@ -12,6 +13,8 @@
 #include "gui/platform/Text.h"
 
 namespace bs::gui {
+
+namespace calc = bs::calculators;
 
 namespace {
 
@@ -41,11 +44,14 @@ TYagibaseform4::TYagibaseform4(QWidget* owner) : TYagibaseform(owner) {
                      {0, 40, 1245, 48}, ComicSans(30), Qt::white, Qt::AlignCenter);
 
   Panel2 = SunkenPanel(Client(), "Panel2", {200, 110, 845, 170}, Olive());
-  Label4 = MakeLabel(Panel2, "Label4", "Frequency in MHz", {30, 28, 290, 32}, Arial(18), Qt::white);
-  Edit1 = MakeEdit(Panel2, "Edit1", {330, 28, 140, 32}, Arial(16), "144.1");
-  Label5 = MakeLabel(Panel2, "Label5", "", {30, 98, 290, 32}, Arial(18), Qt::white);
-  Edit2 = MakeEdit(Panel2, "Edit2", {330, 98, 140, 32}, Arial(16), "30");
-  RadioGroup1 = MakeRadioGroup(Panel2, "RadioGroup1", "Beamwidth", {" Vertical", " Horizontal"},
+  const bs::BoxRow& freq = RowOf(calc::StackingBoxes(), calc::kStackFreqBox);
+  Label4 = MakeLabel(Panel2, freq, {30, 28, 290, 32}, Arial(18), Qt::white);
+  Edit1 = MakeEdit(Panel2, freq, {330, 28, 140, 32}, Arial(16));
+  // The beamwidth's label names the plane chosen (ClearBoxV).
+  const bs::BoxRow& beamwidth = RowOf(calc::StackingBoxes(), calc::kStackBeamwidthBox);
+  Label5 = MakeLabel(Panel2, beamwidth, {30, 98, 290, 32}, Arial(18), Qt::white);
+  Edit2 = MakeEdit(Panel2, beamwidth, {330, 98, 140, 32}, Arial(16));
+  RadioGroup1 = MakeRadioGroup(Panel2, RowOf(calc::StackingChoices(), calc::kStackPlaneGroup),
                                {540, 16, 270, 130}, Arial(16), Qt::white);
   RadioGroup1->SetItemIndex(0);
 
@@ -56,9 +62,7 @@ TYagibaseform4::TYagibaseform4(QWidget* owner) : TYagibaseform(owner) {
 
   Label6 = MakeLabel(Client(), "Label6", "", {690, 300, 470, 30}, Arial(18), Qt::white);
   Panel1 = SunkenPanel(Client(), "Panel1", {690, 334, 470, 470}, kAqua);
-  Image1 = new PictureBox(Panel1);
-  Image1->setObjectName("Image1");
-  Image1->setGeometry(6, 6, 458, 458);
+  Image1 = MakePictureBox(Panel1, "Image1", {6, 6, 458, 458});
   Image1->SetImage(BothStackingPicture().Render(QSize(800, 336)));
 
   Button2 = MakeButton(Client(), "Button2", "Back", {60, 750, 150, 54}, Arial(16, true));
@@ -83,15 +87,13 @@ void TYagibaseform4::Clearmemo() {
 
 void TYagibaseform4::GetValues() {
   const auto& s = bs::YagiVar::Global();
-  Edit1->setText(ToQ(s.StackFreqText));
-  Edit2->setText(ToQ(s.StackBeamwidthText));
+  ShowKeptTexts(this, calc::StackingBoxes(), s);
   RadioGroup1->SetItemIndex(bs::StrToInt(s.StackPlaneText));
 }
 
 void TYagibaseform4::SaveValues() {
   auto& s = bs::YagiVar::Global();
-  s.StackFreqText = FromQ(Edit1->text());
-  s.StackBeamwidthText = FromQ(Edit2->text());
+  KeepTexts(this, calc::StackingBoxes(), s);
   s.StackPlaneText = std::to_string(RadioGroup1->ItemIndex());
 }
 

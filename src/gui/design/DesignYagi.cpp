@@ -33,10 +33,8 @@ QFrame* MakePanel(QWidget* parent, const char* name, const QRect& geometry, cons
 
 RadioGroup* MakeGroup(QWidget* parent, bs::design::Group number, const QRect& geometry,
                       const QColor& color) {
-  const bs::ChoiceRow& row = bs::RowOf(bs::design::DesignChoices(), number);
-  QStringList items;
-  for (const char* item : row.items) items << ToQ(item);
-  return MakeRadioGroup(parent, row.name, ToQ(row.title), items, geometry, ControlFont(15), color);
+  return MakeRadioGroup(parent, bs::RowOf(bs::design::DesignChoices(), number), geometry,
+                        ControlFont(15), color);
 }
 
 QLabel* MakeTitle(QWidget* panel, const char* name, const QString& text) {

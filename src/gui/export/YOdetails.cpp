@@ -45,10 +45,8 @@ const char* EditName(int box) {
 }
 
 RadioGroup* MakeGroup(QWidget* parent, int group, const QRect& geometry) {
-  const bs::ChoiceRow& row = RowOf(bs::exporting::YOChoices(), group);
-  QStringList items;
-  for (const char* item : row.items) items << item;
-  return MakeRadioGroup(parent, row.name, row.title, items, geometry, ControlFont(15), Qt::white);
+  return MakeRadioGroup(parent, RowOf(bs::exporting::YOChoices(), group), geometry, ControlFont(15),
+                        Qt::white);
 }
 
 }  // namespace
@@ -177,16 +175,14 @@ void TYagibaseform5::InitialiseYOvar() {
 
 void TYagibaseform5::ExitYOvar() {
   auto& s = Shared();
-  for (const bs::BoxRow& row : bs::exporting::YOBoxes())
-    row.text.Of(s) = FromQ(Edit[row.box]->text());
+  KeepTexts(this, bs::exporting::YOBoxes(), s);
   s.YOFreqFromText = std::to_string(RadioGroup1->ItemIndex());
   s.YOBoomMountText = std::to_string(RadioGroup2->ItemIndex());
 }
 
 void TYagibaseform5::SetBoxesFromValues() {
   const auto& s = Shared();
-  for (const bs::BoxRow& row : bs::exporting::YOBoxes())
-    Edit[row.box]->setText(ToQ(row.text.Of(s)));
+  ShowKeptTexts(this, bs::exporting::YOBoxes(), s);
   RadioGroup1->SetItemIndex(IndexFromText(s.YOFreqFromText));
   RadioGroup2->SetItemIndex(IndexFromText(s.YOBoomMountText));
   // The frequency is typed only while "Use frequency estimate" is selected.

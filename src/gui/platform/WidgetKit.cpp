@@ -3,7 +3,9 @@
 #include <QApplication>
 #include <QPainter>
 #include <QPalette>
+#include <stdexcept>
 
+#include "core/platform/Numbers.h"
 #include "core/platform/Strings.h"
 #include "gui/platform/Text.h"
 
@@ -108,6 +110,45 @@ RadioGroup* MakeRadioGroup(QWidget* parent, const char* name, const QString& tit
   return group;
 }
 
+RadioGroup* MakeRadioGroup(QWidget* parent, const bs::ChoiceRow& row, const QRect& geometry,
+                           const QFont& font, const QColor& color) {
+  QStringList items;
+  for (const char* item : row.items) items << ToQ(item);
+  return MakeRadioGroup(parent, row.name, ToQ(row.title), items, geometry, font, color);
+}
+
+QLineEdit* MakeEdit(QWidget* parent, const bs::BoxRow& row, const QRect& geometry,
+                    const QFont& font) {
+  const std::string text = row.text.IsKept() ? row.text.Of(bs::YagiVar::Global())
+                                             : bs::StartText(row, bs::DecimalSeparator());
+  return MakeEdit(parent, row.name, geometry, font, ToQ(text));
+}
+
+QLabel* MakeLabel(QWidget* parent, const bs::BoxRow& row, const QRect& geometry, const QFont& font,
+                  const QColor& color) {
+  return MakeLabel(parent, row.labelName, ToQ(row.label), geometry, font, color);
+}
+
+namespace {
+
+QLineEdit* BoxOf(const QWidget* screen, const bs::BoxRow& row) {
+  auto* box = screen->findChild<QLineEdit*>(row.name);
+  if (!box) throw std::logic_error(std::string("no box named ") + row.name);
+  return box;
+}
+
+}  // namespace
+
+void ShowKeptTexts(QWidget* screen, bs::BoxTable table, const bs::YagiVar::State& state) {
+  for (const bs::BoxRow& row : table)
+    if (row.text.IsKept()) BoxOf(screen, row)->setText(ToQ(row.text.Of(state)));
+}
+
+void KeepTexts(const QWidget* screen, bs::BoxTable table, bs::YagiVar::State& state) {
+  for (const bs::BoxRow& row : table)
+    if (row.text.IsKept()) row.text.Of(state) = FromQ(BoxOf(screen, row)->text());
+}
+
 QPlainTextEdit* MakeMemo(QWidget* parent, const char* name, const QRect& geometry,
                          const QFont& font) {
   auto* memo = new QPlainTextEdit(parent);
@@ -148,6 +189,13 @@ void AppendMemoText(QPlainTextEdit* memo, const std::string& piece) {
   cursor.insertText(ToQ(bs::WithLfLineEnds(piece)));
   memo->setTextCursor(cursor);
   memo->ensureCursorVisible();
+}
+
+PictureBox* MakePictureBox(QWidget* parent, const char* name, const QRect& geometry) {
+  auto* picture = new PictureBox(parent);
+  picture->setObjectName(name);
+  picture->setGeometry(geometry);
+  return picture;
 }
 
 void PictureBox::SetImage(const QImage& image) {

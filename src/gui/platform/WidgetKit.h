@@ -25,6 +25,7 @@
 #include <optional>
 #include <string>
 
+#include "core/state/BoxTable.h"
 #include "gui/platform/RadioGroup.h"
 
 namespace bs::gui {
@@ -75,6 +76,26 @@ QPushButton* MakeButton(QWidget* parent, const char* name, const QString& text,
 RadioGroup* MakeRadioGroup(QWidget* parent, const char* name, const QString& title,
                            const QStringList& items, const QRect& geometry, const QFont& font,
                            const QColor& color);
+// ---- Rows of a screen's table ----------------------------------------------------------------
+
+// A radio group from its row: its object name, caption and items.
+RadioGroup* MakeRadioGroup(QWidget* parent, const bs::ChoiceRow& row, const QRect& geometry,
+                           const QFont& font, const QColor& color);
+// A box from its row: its object name, and the shared state's text for a box the state keeps,
+// else the row's start text (in the user's decimal separator).
+QLineEdit* MakeEdit(QWidget* parent, const bs::BoxRow& row, const QRect& geometry,
+                    const QFont& font);
+// The label beside a box, from the box's row: the label's object name and text.
+QLabel* MakeLabel(QWidget* parent, const bs::BoxRow& row, const QRect& geometry, const QFont& font,
+                  const QColor& color);
+
+// The texts of the boxes the state keeps: shown in the screen's boxes, or kept from them. The
+// boxes are found under the screen by their rows' object names.
+void ShowKeptTexts(QWidget* screen, bs::BoxTable table, const bs::YagiVar::State& state);
+void KeepTexts(const QWidget* screen, bs::BoxTable table, bs::YagiVar::State& state);
+
+// ---- Text boxes, lists and pictures ---------------------------------------------------------
+
 // A multi-line text box. Tab moves the focus on (a typed tab would be lost among the columns);
 // its tab stops are eight average characters of its font.
 QPlainTextEdit* MakeMemo(QWidget* parent, const char* name, const QRect& geometry,
@@ -103,5 +124,6 @@ class PictureBox : public QWidget {
  private:
   QImage image_;
 };
+PictureBox* MakePictureBox(QWidget* parent, const char* name, const QRect& geometry);
 
 }  // namespace bs::gui

@@ -1,0 +1,38 @@
+#include "cli/BoxOptions.h"
+
+#include "core/platform/Numbers.h"
+
+namespace bs::cli {
+
+BoxTexts StartTexts(BoxTable table) {
+  bs::YagiVar::State state;
+  bs::YagiVar::StartUp(state);
+  BoxTexts texts;
+  for (const BoxRow& row : table)
+    texts[row.box] =
+        row.text.IsKept() ? row.text.Of(state) : bs::StartText(row, bs::DecimalSeparator());
+  return texts;
+}
+
+CLI::Option* AddBoxOption(CLI::App& app, const BoxRow& row, BoxTexts& texts) {
+  const auto start = texts.find(row.box);
+  std::string help = bs::OptionHelp(row);
+  if (start != texts.end() && !start->second.empty()) help += " (" + start->second + ")";
+  return app.add_option_function<std::string>(
+      row.option, [&texts, box = row.box](const std::string& text) { texts[box] = text; }, help);
+}
+
+void AddBoxOptions(CLI::App& app, BoxTable table, BoxTexts& texts) {
+  for (const BoxRow& row : table)
+    if (row.option) AddBoxOption(app, row, texts);
+}
+
+void AddBoxJson(Json& json, BoxTable table, const BoxTexts& texts) {
+  for (const BoxRow& row : table) {
+    if (!row.jsonKey) continue;
+    const auto text = texts.find(row.box);
+    json[row.jsonKey] = text == texts.end() ? Json(nullptr) : Json(text->second);
+  }
+}
+
+}  // namespace bs::cli

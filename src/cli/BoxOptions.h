@@ -1,0 +1,39 @@
+#pragma once
+// Options made from the rows of a screen's box table: the option's name and help line come from
+// the row, so the command line and the screen cannot drift apart.
+#include <CLI/CLI.hpp>
+#include <map>
+#include <optional>
+#include <string>
+
+#include "cli/Json.h"
+#include "core/state/BoxTable.h"
+
+namespace bs::cli {
+
+// The typed texts of a table's boxes, by box number.
+using BoxTexts = std::map<int, std::string>;
+
+// The texts a table's boxes start with: the shared state's start texts for the boxes it keeps,
+// the rows' start texts (in the user's decimal separator) for the others.
+BoxTexts StartTexts(BoxTable table);
+
+// The row's option, writing into `texts`; the help line ends with the start text when there is
+// one.
+CLI::Option* AddBoxOption(CLI::App& app, const BoxRow& row, BoxTexts& texts);
+// The options of every row that has one.
+void AddBoxOptions(CLI::App& app, BoxTable table, BoxTexts& texts);
+
+// The texts under the rows' JSON keys; a box without a text is null.
+void AddBoxJson(Json& json, BoxTable table, const BoxTexts& texts);
+
+// The values of a radio group's option and the item each stands for (its index as a Value).
+template <typename Value>
+std::map<std::string, Value> ChoiceValues(const ChoiceRow& row) {
+  std::map<std::string, Value> values;
+  for (std::size_t i = 0; i < row.optionItems.size(); ++i)
+    values[row.optionItems[i]] = static_cast<Value>(i);
+  return values;
+}
+
+}  // namespace bs::cli
