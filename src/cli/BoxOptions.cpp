@@ -27,6 +27,24 @@ void AddBoxOptions(CLI::App& app, BoxTable table, BoxTexts& texts) {
     if (row.option) AddBoxOption(app, row, texts);
 }
 
+std::string FaultOrigin(BoxTable table, const BoxTexts& texts, const std::string& message,
+                        const std::function<void(const BoxTexts&)>& calculate) {
+  const BoxTexts start = StartTexts(table);
+  BoxTexts trial = texts;
+  for (const BoxRow& row : table) {
+    const auto text = trial.find(row.box);
+    if (!row.option || text == trial.end() || text->second == start.at(row.box)) continue;
+    text->second = start.at(row.box);
+    try {
+      calculate(trial);
+      return row.option;
+    } catch (const bs::Error& e) {
+      if (e.what() != message) return row.option;
+    }
+  }
+  return {};
+}
+
 void AddBoxJson(Json& json, BoxTable table, const BoxTexts& texts) {
   for (const BoxRow& row : table) {
     if (!row.jsonKey) continue;

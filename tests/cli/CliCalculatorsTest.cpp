@@ -97,7 +97,7 @@ TEST(CliCalculators, RefusalsAndUsageMistakes) {
     const char* message;
   } cases[] = {
       {{"stack", "--beamwidth", "-30"}, 1, "error: Beamwidth must be greater than 0"},
-      {{"stack", "--beamwidth", "0"}, 1, "error: Floating point division by zero"},
+      {{"stack", "--beamwidth", "0"}, 1, "error: --beamwidth: Floating point division by zero"},
       {{"swr", "--reverse", "10", "--forward", "1"},
        1,
        "error: Reverse reading is larger than forward reading: check the bridge connections"},

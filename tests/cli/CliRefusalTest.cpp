@@ -36,6 +36,28 @@ TEST(CliRefusal, OptionsNameThemselves) {
   }
 }
 
+// The calculators' arithmetic faults name the option whose value makes them; a fault no single
+// value makes stays unnamed.
+TEST(CliRefusal, CalculatorFaultsNameTheirOption) {
+  const struct {
+    std::vector<std::string> args;
+    std::string err;
+  } cases[] = {
+      {{"gain", "--boom", "0"}, "error: --boom: Floating point division by zero\n"},
+      {{"stack", "--freq", "0"}, "error: --freq: Floating point division by zero\n"},
+      {{"quarterwave", "--zin", "0", "--freq", "0"},
+       "error: --freq: Floating point division by zero\n"},
+      {{"rods", "--diameter", "0", "--spacing", "0"},
+       "error: --diameter: Invalid floating point operation\n"},
+  };
+  for (const auto& c : cases) {
+    const CliResult run = RunCli(c.args);
+    EXPECT_EQ(run.status, 1) << c.args[0];
+    EXPECT_EQ(run.err, c.err);
+    EXPECT_EQ(run.out, "");
+  }
+}
+
 class CliFromTest : public ::testing::Test {
  protected:
   void SetUp() override {

@@ -50,8 +50,11 @@ class RodsCommand final : public Command {
 
   int Run(std::ostream& out, std::ostream&) override {
     const RodUnknown unknown = Unknown();
-    const auto r = bs::calculators::CalculateRods(unknown, shape_, Text(kRodSectionBox),
-                                                  Text(kRodSpacingBox), Text(kRodImpedanceBox));
+    const auto r = NamingFaults(RodBoxes(), texts_, [this, unknown](const BoxTexts& texts) {
+      return bs::calculators::CalculateRods(unknown, shape_, TextOf(texts, kRodSectionBox),
+                                            TextOf(texts, kRodSpacingBox),
+                                            TextOf(texts, kRodImpedanceBox));
+    });
     if (json_) {
       Json json{{"shape", shape_ == RodShape::Round ? "round" : "square"},
                 {"find", UnknownName(unknown)}};
@@ -75,7 +78,10 @@ class RodsCommand final : public Command {
     return Given(kRodSectionBox) ? RodUnknown::Separation : RodUnknown::CrossSection;
   }
   bool Given(int box) const { return texts_.count(box) != 0; }
-  std::string Text(int box) const { return Given(box) ? texts_.at(box) : std::string(); }
+  static std::string TextOf(const BoxTexts& texts, int box) {
+    const auto text = texts.find(box);
+    return text == texts.end() ? std::string() : text->second;
+  }
 
   RodShape shape_ = RodShape::Round;
   BoxTexts texts_;  // only the boxes given

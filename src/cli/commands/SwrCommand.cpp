@@ -70,7 +70,10 @@ class SwrCommand final : public Command {
     if (coax_) compensation = Compensate(err);
     const double loss = compensation ? compensation->loss : 0;
     const auto row =
-        bs::calculators::FindSWR(measure_, Text(kSwrReverseBox), Text(kSwrForwardBox), loss);
+        NamingFaults(bs::calculators::SwrBoxes(), texts_, [this, loss](const BoxTexts& texts) {
+          return bs::calculators::FindSWR(measure_, texts.at(kSwrReverseBox),
+                                          texts.at(kSwrForwardBox), loss);
+        });
     // The sentence of the screen: Power read with compensation on.
     std::optional<std::string> sentence;
     if (measure_ == Measure::Power && compensation)
