@@ -130,6 +130,16 @@ std::string ExportStartFolder(const std::string& name) {
   return bs::DirectoryExists(folder) ? folder : dir;
 }
 
+bs::FileDialogOptions YagDialogOptions(const std::string& title, const std::string& filter) {
+  bs::FileDialogOptions options;
+  options.title = title;
+  options.initialDir = ExportStartFolder("YOFiles");
+  options.defaultExt = "yag";
+  options.filter = filter;
+  options.fileName = "Untitled.yag";
+  return options;
+}
+
 std::string YagLoadedMessage(const std::string& path) {
   const std::size_t slash = path.find_last_of("/\\");
   const std::string name = slash == std::string::npos ? path : path.substr(slash + 1);

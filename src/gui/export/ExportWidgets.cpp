@@ -14,13 +14,7 @@ std::optional<std::string> AskForYagFile(const std::string& filter) {
       dialogs.InputQuery("Zuzo description", "Describe yagi", state.YODescription);
   if (!description) return {};
   state.YODescription = *description;
-  bs::FileDialogOptions options;
-  options.title = "Save YO file";
-  options.initialDir = bs::exporting::ExportStartFolder("YOFiles");
-  options.defaultExt = "yag";
-  options.filter = filter;
-  options.fileName = "Untitled.yag";
-  return dialogs.SaveFile(options);
+  return dialogs.SaveFile(bs::exporting::YagDialogOptions("Save YO file", filter));
 }
 
 }  // namespace bs::gui::exporting

@@ -215,14 +215,8 @@ void TYagibaseform5::GenerateYOfile(const std::string& fileName) {
 }
 
 void TYagibaseform5::LoadYag() {
-  bs::FileDialogOptions options;
-  options.title = "Get YO file";
-  options.initialDir = bs::exporting::ExportStartFolder("YOFiles");
-  options.defaultExt = "yag";
-  options.filter = kYagFilter;
-  options.fileName = "Untitled.yag";
   auto& dialogs = bs::TheDialogs();
-  const auto path = dialogs.OpenFile(options);
+  const auto path = dialogs.OpenFile(bs::exporting::YagDialogOptions("Get YO file", kYagFilter));
   if (!path) {
     SetBoxesFromValues();
     return;

@@ -76,6 +76,7 @@ QPushButton* MakeButton(QWidget* parent, const char* name, const QString& text,
 RadioGroup* MakeRadioGroup(QWidget* parent, const char* name, const QString& title,
                            const QStringList& items, const QRect& geometry, const QFont& font,
                            const QColor& color);
+
 // ---- Rows of a screen's table ----------------------------------------------------------------
 
 // A radio group from its row: its object name, caption and items.
