@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include "support/TestApplication.h"
+
 namespace yagi::test {
 
 namespace {
@@ -29,7 +31,7 @@ QApplication& application() {
   static int argc = 1;
   static char name[] = "yagi_tests";
   static char* argv[] = {name, nullptr};
-  if (!instance) instance = new QApplication(argc, argv);
+  if (!instance) instance = new testing_support::TestApplication(argc, argv);
   return *instance;
 }
 

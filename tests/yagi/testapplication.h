@@ -1,6 +1,7 @@
 #pragma once
-// One QApplication for all of yagi's tests, created on first use, and the
-// locale pinning that every test of numbers needs.
+// One QApplication for all of yagi's tests, created on first use (an exception
+// that escapes an event handler fails the running test), and the locale
+// pinning that every test of numbers needs.
 
 #include <QLocale>
 #include <QString>
