@@ -355,3 +355,18 @@ TEST_F(CalculatorScreenTest, EveryScreenShowsTheBoxesOfItsTable) {
 }
 
 }  // namespace
+
+namespace {
+
+// However small the window, the footer keeps a font Qt can draw (at least one pixel).
+TEST_F(CalculatorScreenTest, FooterFontStaysDrawableInATinyWindow) {
+  const auto gain = Open<TYagibaseform3>();
+  gain->show();
+  gain->resize(40, 30);
+  QCoreApplication::processEvents();
+  gain->FormActivate();
+  EXPECT_GE(gain->Label2->font().pixelSize(), 1);
+  EXPECT_EQ(gain->ResizeKit1->ScaledPixels(0.01), 1);
+}
+
+}  // namespace

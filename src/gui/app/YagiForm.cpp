@@ -4,7 +4,6 @@
 #include <QScreen>
 #include <QShowEvent>
 #include <QVBoxLayout>
-#include <cmath>
 #include <memory>
 
 #include "core/Version.h"
@@ -198,7 +197,7 @@ void TYagibaseform::About1Click() {
 
 void TYagibaseform::FormActivate() {
   // 11 points at the design size, scaled with the window like every other font
-  Label2->setFont(ComicSans(int(std::lround(11 * 96 / 72.0 * ResizeKit1->FontRatio()))));
+  Label2->setFont(ComicSans(ResizeKit1->ScaledPixels(11 * 96 / 72.0)));
   Label2->setText(VersionText());
 }
 

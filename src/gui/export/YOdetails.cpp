@@ -1,6 +1,5 @@
 #include "gui/export/YOdetails.h"
 
-#include <cmath>
 #include <memory>
 
 #include "core/export/Estimate.h"
@@ -196,7 +195,7 @@ void TYagibaseform5::FormClose() {
 void TYagibaseform5::FormActivate() {
   TYagibaseform::FormActivate();
   // 10 points at the design size
-  Label2->setFont(ComicSans(int(std::lround(10 * 96 / 72.0 * ResizeKit1->FontRatio()))));
+  Label2->setFont(ComicSans(ResizeKit1->ScaledPixels(10 * 96 / 72.0)));
   Label2->setStyleSheet("color: white;");
 }
 

@@ -65,13 +65,17 @@ void ResizeKit::Capture() {
   Rescale();
 }
 
+int ResizeKit::ScaledPixels(double designPixels) const {
+  return std::max(1, int(std::lround(designPixels * fontRatio_)));
+}
+
 void ResizeKit::Rescale() {
   if (designSize_.isEmpty() || client_->size().isEmpty()) return;
   const double rx = double(client_->width()) / designSize_.width();
   const double ry = double(client_->height()) / designSize_.height();
   fontRatio_ = std::min(rx, ry);
   const auto scaledFont = [this](QFont font, double pixels) {
-    font.setPixelSize(std::max(1, int(std::lround(pixels * fontRatio_))));
+    font.setPixelSize(ScaledPixels(pixels));
     return font;
   };
   client_->setFont(scaledFont(client_->font(), clientFontPixels_));

@@ -22,6 +22,9 @@ class ResizeKit : public QObject {
   // Scales the controls to the client's present size.
   void Rescale();
   double FontRatio() const { return fontRatio_; }
+  // A font size given at the design size, in pixels at the present size: never below one pixel,
+  // however small the window.
+  int ScaledPixels(double designPixels) const;
 
  signals:
   void ExitResize();
