@@ -68,7 +68,9 @@ QFrame* SunkenPanel(QWidget* parent, const char* name, const QRect& geometry,
 QLabel* MakeLabel(QWidget* parent, const char* name, const QString& text, const QRect& geometry,
                   const QFont& font, const QColor& color, Qt::Alignment alignment) {
   auto* label = new QLabel(text, parent);
-  label->setObjectName(name);
+  // A caption the screen has no name for is still one of its placed controls: the ResizeKit
+  // scales only named controls, so it gets a name of its own.
+  label->setObjectName(name ? name : kCaptionName);
   label->setGeometry(geometry);
   label->setFont(font);
   label->setAlignment(alignment);

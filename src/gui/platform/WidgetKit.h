@@ -61,7 +61,9 @@ QFont ControlFont(int pixels, bool bold = false);
 // A sunken panel (line width 2 unless told) filled with `fill`, or see-through without it.
 QFrame* SunkenPanel(QWidget* parent, const char* name, const QRect& geometry,
                     std::optional<QColor> fill = std::nullopt, int lineWidth = 2);
-// A label with its text in `color`.
+// The object name of a label made without one.
+inline constexpr const char* kCaptionName = "Caption";
+// A label with its text in `color`; `name` may be nullptr for a caption nobody looks up.
 QLabel* MakeLabel(QWidget* parent, const char* name, const QString& text, const QRect& geometry,
                   const QFont& font, const QColor& color,
                   Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignVCenter);
