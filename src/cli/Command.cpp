@@ -1,6 +1,10 @@
 #include "cli/Command.h"
 
 #include <algorithm>
+#include <limits>
+
+#include "core/platform/Errors.h"
+#include "core/platform/Numbers.h"
 
 namespace bs::cli {
 
@@ -24,6 +28,29 @@ std::vector<RegisteredCommand> RegisteredCommands() {
   std::sort(commands.begin(), commands.end(),
             [](const RegisteredCommand& a, const RegisteredCommand& b) { return a.name < b.name; });
   return commands;
+}
+
+CLI::Validator LocaleNumber() {
+  return CLI::Validator(
+      [](std::string& text) {
+        long double value = 0;
+        if (!bs::TryStrToFloat(text, value))
+          return "'" + bs::TextForMessage(text) + "' is not a valid floating point value";
+        text = bs::FormatGeneral(value, '.');
+        return std::string();
+      },
+      "NUMBER");
+}
+
+CLI::Validator PositiveNumber() {
+  return CLI::Validator(
+      [](const std::string& text) {
+        double value = 0;
+        const bool positive = CLI::detail::lexical_cast(text, value) && value > 0 &&
+                              value <= std::numeric_limits<double>::max();
+        return positive ? std::string() : "'" + text + "' is not a positive number";
+      },
+      "POSITIVE");
 }
 
 }  // namespace bs::cli

@@ -62,4 +62,10 @@ class Registration {
 // Every registered subcommand, in the order of their names.
 std::vector<RegisteredCommand> RegisteredCommands();
 
+// For a number option that CLI11 reads: takes the number typed as on the screens, with the
+// locale's decimal separator, and hands it on with a full stop; refuses any other text.
+CLI::Validator LocaleNumber();
+// After LocaleNumber: a number above 0 and finite.
+CLI::Validator PositiveNumber();
+
 }  // namespace bs::cli

@@ -70,3 +70,35 @@ TEST(CliSimulateTest, DesignWritesTheNecDeck) {
 }
 
 }  // namespace
+
+namespace {
+
+// The sweep's numbers are typed as the screen's: with the locale's decimal separator.
+TEST(CliSimulateTest, SweepNumbersAreTypedWithTheLocalesSeparator) {
+  const auto comma = cli_test::CommaLocale();
+  if (!comma) GTEST_SKIP() << cli_test::kNoCommaLocale;
+  const std::vector<std::string> design = {"simulate", "--freq",  "144,1", "--directors",
+                                           "2",        "--steps", "2",     "--json"};
+  auto with = [&design](std::initializer_list<std::string> more) {
+    std::vector<std::string> args = design;
+    args.insert(args.end(), more);
+    return args;
+  };
+  const auto point = RunCli(with({"--span", "2.5"}), *comma);
+  EXPECT_EQ(point.status, 2);
+  EXPECT_NE(point.err.find("--span: '2.5' is not a valid floating point value"), std::string::npos)
+      << point.err;
+  const auto zero = RunCli(with({"--reference", "0"}), *comma);
+  EXPECT_EQ(zero.status, 2);
+  EXPECT_NE(zero.err.find("--reference: '0' is not a positive number"), std::string::npos)
+      << zero.err;
+  EXPECT_EQ(RunCli(with({"--time-limit", "1e400"}), *comma).status, 2);
+  if (!HaveNec2c()) GTEST_SKIP() << "nec2c is not installed";
+  const auto typed = RunCli(with({"--span", "2,5", "--reference", "37,5"}), *comma);
+  ASSERT_EQ(typed.status, 0) << typed.err;
+  const auto value = nlohmann::json::parse(typed.out);
+  EXPECT_EQ(value["referenceOhm"], 37.5);
+  EXPECT_NEAR(value["points"][0]["mhz"].get<double>(), 144.1 * 0.975, 1e-6);
+}
+
+}  // namespace

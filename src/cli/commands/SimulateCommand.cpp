@@ -81,16 +81,20 @@ class SimulateCommand final : public Command {
                    "Simulate the dimensions of a .yag file (non-metal lengths) instead of a "
                    "design");
     app.add_option("--span", span_, "Sweep from design - PERCENT to design + PERCENT (5)")
+        ->transform(LocaleNumber())
         ->check(CLI::Range(0.0, 99.0));
     app.add_option("--steps", steps_, "Number of sweep frequencies (41)")
         ->check(CLI::Range(1, bs::simulate::kMaxSteps));
     app.add_option("--reference", reference_,
                    "SWR reference in ohm (50 for a single, 200 for a folded dipole)")
-        ->check(CLI::PositiveNumber);
+        ->transform(LocaleNumber())
+        ->check(PositiveNumber());
     app.add_option("--dipole", dipole_, "Driven element of the model (single)")
         ->check(CLI::IsMember({"single", "folded"}));
+    // At most a million seconds (eleven days), so the time in milliseconds fits its type.
     app.add_option("--time-limit", timeLimitS_, "Seconds each nec2c process may run (600)")
-        ->check(CLI::PositiveNumber);
+        ->transform(LocaleNumber())
+        ->check(CLI::Range(0.001, 1e6));
     auto* csv = app.add_flag("--csv", csv_, "Print the table as comma-separated values");
     app.add_flag("--json", json_, "Print the sweep and both pattern cuts as JSON")->excludes(csv);
     app.footer(
