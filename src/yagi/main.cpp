@@ -15,12 +15,15 @@
 #include "zuzo.h"
 
 #include <QApplication>
+#include <QIcon>
 #include <QTextStream>
 
 int main(int argc, char* argv[]) {
   QApplication app(argc, argv);
   QApplication::setApplicationName(QStringLiteral("yagi"));
   QGuiApplication::setDesktopFileName(QStringLiteral("org.beamsmith.yagi"));
+  // The installed icon of the menu entry, also on desktops that take it from the window.
+  QApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral("org.beamsmith.yagi")));
   yagi::installQtFrench(app);
 
   const QStringList arguments = QApplication::arguments();
