@@ -30,14 +30,10 @@ namespace {
 
 using namespace bs::gui;
 
-class CalculatorScreenTest : public ::testing::Test {
+class CalculatorScreenTest : public design_screens::DesignScreenTest {
  protected:
   void SetUp() override {
-    bs::SetDecimalSeparator('.');
-    auto& state = bs::YagiVar::Global();
-    state = bs::YagiVar::State{};
-    bs::YagiVar::StartUp(state);
-    state.ProgramDir = "prog";
+    DesignScreenTest::SetUp();
     // The shipped files are found beside the "program": the source tree's data folder.
     oldExecutable_ = bs::ExecutablePath();
     bs::SetExecutablePath(std::string(BEAMSMITH_DATA_DIR) + "/Beamsmith");
@@ -51,12 +47,6 @@ class CalculatorScreenTest : public ::testing::Test {
   template <typename Screen>
   static std::unique_ptr<Screen> Open() {
     return design_screens::Open<Screen>();
-  }
-
-  static void Type(QLineEdit* box, const QString& text) {
-    box->setFocus();
-    box->selectAll();
-    QTest::keyClicks(box, text);
   }
 
   // Picks a radio item with the keyboard: focus on it, then the space bar.
