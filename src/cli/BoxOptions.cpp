@@ -34,12 +34,16 @@ std::string FaultOrigin(BoxTable table, const BoxTexts& texts, const std::string
   for (const BoxRow& row : table) {
     const auto text = trial.find(row.box);
     if (!row.option || text == trial.end() || text->second == start.at(row.box)) continue;
+    const std::string given = text->second;
     text->second = start.at(row.box);
     try {
       calculate(trial);
       return row.option;
-    } catch (const bs::Error& e) {
+    } catch (const bs::MathError& e) {
       if (e.what() != message) return row.option;
+    } catch (const bs::Error&) {
+      // The start text is no value to try (an empty box): this box tells nothing.
+      text->second = given;
     }
   }
   return {};

@@ -31,7 +31,9 @@ void AddBoxJson(Json& json, BoxTable table, const BoxTexts& texts);
 
 // The option of the box an arithmetic fault comes from: the boxes whose texts differ from their
 // start texts are set back to them one by one, in the table's order, and the first whose
-// setting back changes the refusal is named. Empty when none does.
+// setting back makes the calculation go through or fault otherwise is named. A start text that
+// is refused itself (an empty box) tells nothing, and that box keeps its text. Empty when no box
+// is named.
 std::string FaultOrigin(BoxTable table, const BoxTexts& texts, const std::string& message,
                         const std::function<void(const BoxTexts&)>& calculate);
 

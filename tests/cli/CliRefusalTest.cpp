@@ -49,6 +49,9 @@ TEST(CliRefusal, CalculatorFaultsNameTheirOption) {
        "error: --freq: Floating point division by zero\n"},
       {{"rods", "--diameter", "0", "--spacing", "0"},
        "error: --diameter: Invalid floating point operation\n"},
+      // An empty reverse box is no value to try, so the forward reading's overflow is not
+      // blamed on --reverse.
+      {{"swr", "--reverse", "1", "--forward", "1e400"}, "error: Floating point overflow\n"},
   };
   for (const auto& c : cases) {
     const CliResult run = RunCli(c.args);
