@@ -27,26 +27,30 @@ void AddBoxOptions(CLI::App& app, BoxTable table, BoxTexts& texts) {
     if (row.option) AddBoxOption(app, row, texts);
 }
 
-std::string FaultOrigin(BoxTable table, const BoxTexts& texts, const std::string& message,
-                        const std::function<void(const BoxTexts&)>& calculate) {
-  const BoxTexts start = StartTexts(table);
-  BoxTexts trial = texts;
-  for (const BoxRow& row : table) {
-    const auto text = trial.find(row.box);
-    if (!row.option || text == trial.end() || text->second == start.at(row.box)) continue;
-    const std::string given = text->second;
-    text->second = start.at(row.box);
-    try {
-      calculate(trial);
-      return row.option;
-    } catch (const bs::MathError& e) {
-      if (e.what() != message) return row.option;
-    } catch (const bs::Error&) {
-      // The start text is no value to try (an empty box): this box tells nothing.
-      text->second = given;
-    }
-  }
-  return {};
+std::string OptionOf(const bs::Error& error) {
+  const BoxRow* row = error.Row();
+  return row && row->option ? row->option : std::string();
+}
+
+std::string TextOf(const BoxTexts& texts, int box) {
+  const auto text = texts.find(box);
+  return text == texts.end() ? std::string() : text->second;
+}
+
+CLI::Option* AddChoiceOption(CLI::App& app, const ChoiceRow& row,
+                             std::function<void(int item)> choose) {
+  std::string values;
+  for (const char* item : row.optionItems) values += std::string(values.empty() ? "" : ",") + item;
+  const CLI::Validator word(
+      [&row, values](const std::string& text) {
+        return ChoiceItemOf(row, text) >= 0 ? std::string() : text + " not in {" + values + "}";
+      },
+      "{" + values + "}");
+  return app
+      .add_option_function<std::string>(
+          row.option, [&row, choose](const std::string& text) { choose(ChoiceItemOf(row, text)); },
+          std::string(row.help) + " (" + row.optionItems.front() + ")")
+      ->check(word);
 }
 
 void AddBoxJson(Json& json, BoxTable table, const BoxTexts& texts) {

@@ -4,7 +4,6 @@
 #include <CLI/CLI.hpp>
 #include <functional>
 #include <map>
-#include <optional>
 #include <string>
 
 #include "cli/Json.h"
@@ -29,28 +28,6 @@ void AddBoxOptions(CLI::App& app, BoxTable table, BoxTexts& texts);
 // The texts under the rows' JSON keys; a box without a text is null.
 void AddBoxJson(Json& json, BoxTable table, const BoxTexts& texts);
 
-// The option of the box an arithmetic fault comes from: the boxes whose texts differ from their
-// start texts are set back to them one by one, in the table's order, and the first whose
-// setting back makes the calculation go through or fault otherwise is named. A start text that
-// is refused itself (an empty box) tells nothing, and that box keeps its text. Empty when no box
-// is named.
-std::string FaultOrigin(BoxTable table, const BoxTexts& texts, const std::string& message,
-                        const std::function<void(const BoxTexts&)>& calculate);
-
-// Runs `calculate` on the texts; an arithmetic fault it raises comes out named by its option
-// ("--beamwidth: Floating point division by zero") when FaultOrigin finds one.
-template <typename Calculate>
-auto NamingFaults(BoxTable table, const BoxTexts& texts, Calculate calculate) {
-  try {
-    return calculate(texts);
-  } catch (const bs::MathError& e) {
-    const std::string origin =
-        FaultOrigin(table, texts, e.what(), [&calculate](const BoxTexts& t) { calculate(t); });
-    if (origin.empty()) throw;
-    throw bs::MathError(origin + ": " + e.what());
-  }
-}
-
 // The values of a radio group's option and the item each stands for (its index as a Value).
 template <typename Value>
 std::map<std::string, Value> ChoiceValues(const ChoiceRow& row) {
@@ -59,5 +36,16 @@ std::map<std::string, Value> ChoiceValues(const ChoiceRow& row) {
     values[row.optionItems[i]] = static_cast<Value>(i);
   return values;
 }
+
+// The option of the box an error names; empty when it names none or the box has no option.
+std::string OptionOf(const bs::Error& error);
+
+// The text of a box among the texts, empty when it has none.
+std::string TextOf(const BoxTexts& texts, int box);
+
+// The radio group's option: it takes the group's option values and aliases and hands the item
+// chosen to `choose`; the help line ends with the first value.
+CLI::Option* AddChoiceOption(CLI::App& app, const ChoiceRow& row,
+                             std::function<void(int item)> choose);
 
 }  // namespace bs::cli

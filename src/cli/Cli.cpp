@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "cli/BoxOptions.h"
 #include "cli/Command.h"
 #include "core/Version.h"
 #include "core/platform/Errors.h"
@@ -35,24 +36,14 @@ int Refused(std::ostream& err, const std::string& message) {
   return kExitRefused;
 }
 
-// The option whose value a conversion message quotes ("'abc' is not a valid ..."), if any.
-std::string OptionQuoted(const CLI::App& sub, const std::string& message) {
-  for (const CLI::Option* option : sub.get_options()) {
-    if (option->count() == 0) continue;
-    for (const std::string& value : option->results())
-      if (message.rfind("'" + bs::TextForMessage(value) + "' ", 0) == 0) return option->get_name();
-  }
-  return {};
-}
-
-// Runs the subcommand; a text it cannot convert is named by its option.
+// Runs the subcommand; a refusal that names a box is prefixed with the box's option.
 int RunNamed(const Subcommand& sub, std::ostream& out, std::ostream& err) {
   try {
     return sub.command->Run(out, err);
-  } catch (const bs::ConvertError& e) {
-    const std::string option = OptionQuoted(*sub.app, e.what());
+  } catch (const bs::Error& e) {
+    const std::string option = OptionOf(e);
     if (option.empty()) throw;
-    throw bs::ConvertError(option + ": " + e.what());
+    throw bs::Error(option + ": " + e.what());
   }
 }
 

@@ -96,14 +96,15 @@ TEST(CliCalculators, RefusalsAndUsageMistakes) {
     int status;
     const char* message;
   } cases[] = {
-      {{"stack", "--beamwidth", "-30"}, 1, "error: Beamwidth must be greater than 0"},
+      {{"stack", "--beamwidth", "-30"}, 1, "error: --beamwidth: Beamwidth must be greater than 0"},
       {{"stack", "--beamwidth", "0"}, 1, "error: --beamwidth: Floating point division by zero"},
       {{"swr", "--reverse", "10", "--forward", "1"},
        1,
-       "error: Reverse reading is larger than forward reading: check the bridge connections"},
+       "error: --reverse: Reverse reading is larger than forward reading: check the bridge "
+       "connections"},
       {{"swr", "--reverse", "0", "--forward", "0"},
        1,
-       "error: Forward reading must be greater than 0"},
+       "error: --forward: Forward reading must be greater than 0"},
       {{"swr", "--reverse", "1", "--forward", "2", "--coax", "RG-99", "--band", "50", "--length",
         "1"},
        1,
@@ -111,7 +112,7 @@ TEST(CliCalculators, RefusalsAndUsageMistakes) {
       {{"gain", "--boom", "4000.5"}, 1, "error: --boom: '4000.5' is not a valid integer value"},
       {{"rods", "--diameter", "x", "--spacing", "12.8"},
        1,
-       "error: Error in one of the entry boxes"},
+       "error: --diameter: Error in one of the entry boxes"},
       {{"rods", "--diameter", "9.5"}, 2, "exactly two"},
       {{"swr", "--reverse", "1", "--forward", "2", "--band", "144"}, 2, "--band requires --coax"},
       {{"swr", "--reverse", "1", "--forward", "2", "--coax", "RG-8"}, 2, "requires"},

@@ -36,8 +36,7 @@ TEST(CliRefusal, OptionsNameThemselves) {
   }
 }
 
-// The calculators' arithmetic faults name the option whose value makes them; a fault no single
-// value makes stays unnamed.
+// The calculators' arithmetic faults name the option whose value makes them.
 TEST(CliRefusal, CalculatorFaultsNameTheirOption) {
   const struct {
     std::vector<std::string> args;
@@ -49,15 +48,120 @@ TEST(CliRefusal, CalculatorFaultsNameTheirOption) {
        "error: --freq: Floating point division by zero\n"},
       {{"rods", "--diameter", "0", "--spacing", "0"},
        "error: --diameter: Invalid floating point operation\n"},
-      // An empty reverse box is no value to try, so the forward reading's overflow is not
-      // blamed on --reverse.
-      {{"swr", "--reverse", "1", "--forward", "1e400"}, "error: Floating point overflow\n"},
+      // The forward reading's overflow is the forward reading's.
+      {{"swr", "--reverse", "1", "--forward", "1e400"},
+       "error: --forward: Floating point overflow\n"},
   };
   for (const auto& c : cases) {
     const CliResult run = RunCli(c.args);
     EXPECT_EQ(run.status, 1) << c.args[0];
     EXPECT_EQ(run.err, c.err);
     EXPECT_EQ(run.out, "");
+  }
+}
+
+// Every option of every subcommand: a text that is not a number, an empty text and a value the
+// calculation cannot take are each refused with exit 1 by a message that names that option.
+TEST(CliRefusal, EveryOptionNamesItsOwnFault) {
+  const std::string dir = WorkDir() + "/naming";
+  std::filesystem::create_directories(dir);
+  const std::string yag = dir + "/d.yag";
+  ASSERT_EQ(RunCli({"design", "--freq", "432", "--yag", yag}).status, 0);
+  const std::vector<std::string> convert = {
+      "yag", yag, "--convert", "bonded:nonmetal", "-o", dir + "/c.yag", "--boom", "20"};
+  struct Option {
+    std::vector<std::string> base;  // the subcommand and what the option needs beside it
+    std::string option;
+    std::string failing;  // a number the calculation refuses; empty for none
+  };
+  const std::vector<std::string> square = {"design", "--element-shape", "square"};
+  const std::vector<std::string> strip = {"design", "--element-shape", "strip", "--element-width",
+                                          "5"};
+  const std::vector<std::string> dipoleStrip = {"design", "--dipole-shape", "strip",
+                                                "--dipole-width", "5"};
+  const std::vector<std::string> swr = {"swr", "--reverse", "1", "--forward", "2"};
+  const std::vector<std::string> coax = {"swr",    "--reverse",          "1",      "--forward", "2",
+                                         "--coax", "RG-213 (PE) 50 ohm", "--band", "144"};
+  const Option options[] = {
+      {{"design"}, "--freq", "0"},
+      {{"design"}, "--directors", "101"},
+      {{"design"}, "--element-diam", "-7"},
+      {square, "--element-width", "0"},
+      {strip, "--element-thickness", "1e3000"},
+      {{"design", "--mount", "bonded"}, "--boom", "1000000"},
+      {{"design"}, "--dipole-diam", "-7"},
+      {{"design", "--dipole-shape", "square"}, "--dipole-width", "0"},
+      {dipoleStrip, "--dipole-thickness", "1e3000"},
+      {{"design"}, "--bend", "2000"},
+      {{"design"}, "--gap", "2000"},
+      {{"design"}, "--velocity-factor", "1e4000"},
+      {{"simulate"}, "--bend", "0"},
+      {{"gain"}, "--freq", "0"},
+      {{"gain"}, "--boom", "0"},
+      {{"stack"}, "--freq", "0"},
+      {{"stack"}, "--beamwidth", "-30"},
+      {{"swr", "--forward", "2"}, "--reverse", "10"},
+      {{"swr", "--reverse", "1"}, "--forward", "0"},
+      {coax, "--length", "1e4000"},
+      {{"rods", "--spacing", "12.8"}, "--diameter", "0"},
+      {{"rods", "--diameter", "9.5"}, "--spacing", "1e4000"},
+      {{"rods", "--diameter", "9.5"}, "--impedance", ""},
+      {{"quarterwave"}, "--freq", "0"},
+      {{"quarterwave"}, "--zin", "-200"},
+      {{"quarterwave"}, "--zout", "-50"},
+      {{"quarterwave"}, "--velocity-factor", "1e4930"},
+      {{"estimate", "--element-diam", "6"}, "--reflector", "0"},
+      {{"estimate", "--reflector", "340"}, "--element-diam", "0"},
+      {{"estimate", "--reflector", "340", "--element-diam", "6", "--mount", "bonded"},
+       "--boom",
+       "0"},
+      {{"estimate", "--dipole-diam", "6"}, "--dipole", "0"},
+      {{"estimate", "--dipole", "330"}, "--dipole-diam", "0"},
+      {convert, "--freq", "0"},
+      {{"yag", yag, "--convert", "bonded:nonmetal", "-o", dir + "/c.yag"}, "--boom", "0"},
+  };
+  for (const Option& o : options) {
+    std::vector<std::string> texts = {"abc", ""};
+    if (!o.failing.empty()) texts.push_back(o.failing);
+    for (const std::string& text : texts) {
+      std::vector<std::string> args = o.base;
+      // An option given twice takes its last value.
+      args.insert(args.end(), {o.option, text});
+      const CliResult run = RunCli(args);
+      SCOPED_TRACE(o.base.front() + " " + o.option + " '" + text + "'");
+      EXPECT_EQ(run.status, 1) << run.err;
+      EXPECT_EQ(run.err.rfind("error: " + o.option + ": ", 0), 0u) << run.err;
+    }
+  }
+}
+
+// Refused designs that combine several entries name the entry the message speaks of.
+TEST(CliRefusal, ImpossibleDesignsNameTheBoxToChange) {
+  const struct {
+    std::vector<std::string> args;
+    std::string option;
+  } cases[] = {
+      {{"--freq", "2023.1", "--directors", "17", "--element-diam", "11.9", "--boom", "21.9",
+        "--mount", "nonmetal", "--dipole-diam", "13.6", "--bend", "49", "--gap", "17",
+        "--dipole-mount", "insulated"},
+       "--bend"},
+      {{"--freq", "2023.1", "--bend", "10", "--gap", "100"}, "--gap"},
+      {{"--freq", "10368", "--mount", "bonded"}, "--boom"},
+      {{"--freq", "10000", "--boom", "1", "--element-diam", "30", "--dipole-diam", "30"},
+       "--element-diam"},
+      {{"--freq", "10000", "--boom", "1", "--element-shape", "square", "--element-width", "30",
+        "--dipole-diam", "30"},
+       "--element-width"},
+      {{"--freq", "432", "--boom", "abc", "--mount", "nonmetal", "--element-shape", "square"},
+       "--boom"},
+      {{"--element-shape", "square"}, "--element-width"},
+  };
+  for (const auto& c : cases) {
+    std::vector<std::string> args = {"design"};
+    args.insert(args.end(), c.args.begin(), c.args.end());
+    const CliResult run = RunCli(args);
+    EXPECT_EQ(run.status, 1) << c.option;
+    EXPECT_EQ(run.err.rfind("error: " + c.option + ": ", 0), 0u) << run.err;
   }
 }
 

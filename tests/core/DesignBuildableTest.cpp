@@ -19,6 +19,7 @@ struct Unbuildable {
   const char* boom;
   const char* elementDiam;
   const char* message;
+  bs::design::Box box;  // the box the refusal names
 };
 
 class DesignBuildable : public DesignTest, public ::testing::WithParamInterface<Unbuildable> {};
@@ -43,6 +44,8 @@ TEST_P(DesignBuildable, IsRefusedWithItsCause) {
     FAIL() << "not refused";
   } catch (const bs::Error& e) {
     EXPECT_EQ(std::string(e.what()), c.message);
+    ASSERT_TRUE(e.Row());
+    EXPECT_EQ(e.Row()->box, c.box);
   }
   // the trial calculation leaves the stored design as it was
   EXPECT_EQ(state.ElementDiam, before.ElementDiam);
@@ -52,16 +55,20 @@ TEST_P(DesignBuildable, IsRefusedWithItsCause) {
   EXPECT_THROW(bs::design::CheckBuildable(state), bs::Error);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, DesignBuildable,
-    ::testing::Values(
-        // at 10 GHz the preset boom is wider than the single dipole is long
-        Unbuildable{"Presets10GHz", "10000", "", "", "", "", bs::design::kBoomTooThick},
-        Unbuildable{"Rods30mmAt10GHz", "10000", "", "", "1", "30", bs::design::kElementsTooThick},
-        Unbuildable{"Bend2000On144", "144.1", "2000", "", "", "", bs::design::kBendTooLarge},
-        Unbuildable{"Gap1200On144", "144.1", "", "1200", "", "", bs::design::kBendTooLarge},
-        Unbuildable{"Boom1000On144", "144.1", "", "", "1000", "", bs::design::kBoomTooThick}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, DesignBuildable,
+                         ::testing::Values(
+                             // at 10 GHz the preset boom is wider than the single dipole is long
+                             Unbuildable{"Presets10GHz", "10000", "", "", "", "",
+                                         bs::design::kBoomTooThick, bs::design::kBoomBox},
+                             Unbuildable{"Rods30mmAt10GHz", "10000", "", "", "1", "30",
+                                         bs::design::kElementsTooThick, bs::design::kElemDiamBox},
+                             Unbuildable{"Bend2000On144", "144.1", "2000", "", "", "",
+                                         bs::design::kBendTooLarge, bs::design::kBendBox},
+                             Unbuildable{"Gap1200On144", "144.1", "", "1200", "", "",
+                                         bs::design::kBendTooLarge, bs::design::kGapBox},
+                             Unbuildable{"Boom1000On144", "144.1", "", "", "1000", "",
+                                         bs::design::kBoomTooThick, bs::design::kBoomBox}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(DesignTest, WorkedExamplesAreBuildable) {
   ExampleA();

@@ -105,8 +105,9 @@ TEST_F(ConversionTest, TheSixChecksInTheirOrder) {
   // Emptied from last to first, each check reports while the ones before it pass.
   for (auto it = std::rbegin(cases); it != std::rend(cases); ++it) {
     state.YOText[it->box] = it->text;
-    const bs::BoxProblem problem = conv::CheckConversionTexts(state);
-    EXPECT_EQ(problem.box, it->box);
+    const bs::Refusal problem = conv::CheckConversionTexts(state);
+    ASSERT_TRUE(problem.row);
+    EXPECT_EQ(problem.row->box, it->box);
     EXPECT_EQ(problem.message, it->message);
   }
   state.YOText[39] = "ten";

@@ -132,8 +132,9 @@ TEST_F(CalcFfromRefTest, ChecksInTheirOrder) {
     bs::YagiVar::State s = state;
     s.YOText[c.box] = c.text;
     s.YOBoomMountText = c.mount;
-    const bs::BoxProblem p = ex::CheckEstimateTexts(s);
-    EXPECT_EQ(p.box, c.box);
+    const bs::Refusal p = ex::CheckEstimateTexts(s);
+    ASSERT_TRUE(p.row);
+    EXPECT_EQ(p.row->box, c.box);
     EXPECT_EQ(p.message, c.message);
   }
   state.YOText[38] = "";
@@ -145,10 +146,10 @@ TEST_F(CalcFfromRefTest, ChecksInTheirOrder) {
 
 TEST_F(CalcFfromRefTest, EachItemOfCalculateFrequencyFrom) {
   state.YOFreqFromText = "0";
-  EXPECT_EQ(ex::RunEstimate(state), ex::EstimateAction::kEstimated);
+  EXPECT_EQ(ex::RunEstimate(state).action, ex::EstimateAction::kEstimated);
   EXPECT_EQ(state.YOText[37], "146.2");
   state.YOFreqFromText = "1";
-  EXPECT_EQ(ex::RunEstimate(state), ex::EstimateAction::kEstimated);
+  EXPECT_EQ(ex::RunEstimate(state).action, ex::EstimateAction::kEstimated);
   EXPECT_EQ(state.YOText[37], "144.1");
   EXPECT_NEAR(state.SingleDipoleLength, 980, 0.01);
   EXPECT_NEAR(state.Wavelength, 299793 / 144.108, 0.05);
@@ -157,16 +158,16 @@ TEST_F(CalcFfromRefTest, EachItemOfCalculateFrequencyFrom) {
   EXPECT_EQ(state.YOText[37], ex::EstimateText(ex::SearchDipole(980 * 100.0 / 102, 10)));
   state.YOFreqFromText = "3";
   state.YOText[37] = "145";
-  EXPECT_EQ(ex::RunEstimate(state), ex::EstimateAction::kFrequencyEditable);
+  EXPECT_EQ(ex::RunEstimate(state).action, ex::EstimateAction::kFrequencyEditable);
   EXPECT_EQ(state.YOText[37], "145");
   state.YOFreqFromText = "-1";
-  EXPECT_EQ(ex::RunEstimate(state), ex::EstimateAction::kNothing);
+  EXPECT_EQ(ex::RunEstimate(state).action, ex::EstimateAction::kNothing);
 }
 
 TEST_F(CalcFfromRefTest, NegativeReflectorDiameterEndsSilently) {
   state.YOFreqFromText = "0";
   state.YOText[4] = "-10";
-  EXPECT_EQ(ex::RunEstimate(state), ex::EstimateAction::kNothing);
+  EXPECT_EQ(ex::RunEstimate(state).action, ex::EstimateAction::kNothing);
   EXPECT_EQ(state.YOText[37], "0");
 }
 

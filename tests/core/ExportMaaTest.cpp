@@ -105,7 +105,7 @@ TEST_F(MaaTest, Labels) {
 }
 
 TEST_F(MaaTest, MakeMmanaStoresTheTypedDirectorsAtTheirOwnDistances) {
-  ASSERT_EQ(ex::StoreTypedDimensions(state, TypedBoxes()), "");
+  ASSERT_FALSE(ex::StoreTypedDimensions(state, TypedBoxes()));
   EXPECT_EQ(state.NumDirectors, 4);
   EXPECT_EQ(state.BoomMount, u'N');
   EXPECT_DOUBLE_EQ(state.Wavelength, 299793 / 144.3);
@@ -124,28 +124,32 @@ TEST_F(MaaTest, MakeMmanaRefusals) {
     int box;
     const char* text;
     const char* message;
+    int namedBox;  // the box the refusal names
   };
   const Case cases[] = {
-      {37, "0", ex::kFrequencyZero},
-      {37, "", ex::kBoxError},
-      {2, "4x", ex::kBoxError},
-      {30, "", ex::kBoxError},
-      // A fourth distance without a length.
-      {12, "1900", ex::kDirectorMismatch},
-      // Director 3 at the distance of director 2.
-      {10, "950", ex::kDirectorMismatch},
+      {37, "0", ex::kFrequencyZero, 37},
+      {37, "", ex::kBoxError, 37},
+      {2, "4x", ex::kBoxError, 2},
+      {30, "", ex::kBoxError, 30},
+      // A fourth distance without a length: the length is missing.
+      {12, "1900", ex::kDirectorMismatch, 11},
+      // Director 3 at the distance of director 2: its distance is wrong.
+      {10, "950", ex::kDirectorMismatch, 10},
   };
   for (const Case& c : cases) {
     auto boxes = TypedBoxes();
     boxes[c.box] = c.text;
-    EXPECT_EQ(ex::StoreTypedDimensions(state, boxes), c.message) << c.box << " " << c.text;
+    const bs::Refusal refusal = ex::StoreTypedDimensions(state, boxes);
+    EXPECT_EQ(refusal.message, c.message) << c.box << " " << c.text;
+    ASSERT_TRUE(refusal.row) << c.box;
+    EXPECT_EQ(refusal.row->box, c.namedBox) << c.box << " " << c.text;
   }
 }
 
 TEST_F(MaaTest, MakeMmanaWithFrequencyTextZeroPointZero) {
   auto boxes = TypedBoxes();
   boxes[37] = "0.0";
-  ASSERT_EQ(ex::StoreTypedDimensions(state, boxes), "");
+  ASSERT_FALSE(ex::StoreTypedDimensions(state, boxes));
   EXPECT_DOUBLE_EQ(state.DesignFreq, 0.001);
   EXPECT_DOUBLE_EQ(state.Wavelength, 299793000);
 }

@@ -159,8 +159,10 @@ TEST_F(StackingTest, NegativeBeamwidthIsRefusedAndZeroDividesByZero) {
   try {
     bs::calculators::FindBeamGain(state, "432", "-30", 0, memo);
     FAIL();
-  } catch (const bs::calculators::Refusal& e) {
+  } catch (const bs::Error& e) {
     EXPECT_STREQ(e.what(), "Beamwidth must be greater than 0");
+    ASSERT_TRUE(e.Row());
+    EXPECT_STREQ(e.Row()->option, "--beamwidth");
   }
   EXPECT_EQ(memo, "earlier");
   EXPECT_EQ(state.DesignFreq, 432);

@@ -69,8 +69,10 @@ TEST_F(ImpedanceTest, EntriesThatAreNotNumbersOrDivideByZero) {
   try {
     calc::CalculateRods(RodUnknown::Impedance, RodShape::Round, "9,5", "12.8", "");
     FAIL();
-  } catch (const calc::Refusal& e) {
+  } catch (const bs::Error& e) {
     EXPECT_STREQ(e.what(), "Error in one of the entry boxes");
+    ASSERT_TRUE(e.Row());
+    EXPECT_STREQ(e.Row()->option, "--diameter");
   }
   // The unknown's box is not read.
   EXPECT_NO_THROW(calc::CalculateRods(RodUnknown::Impedance, RodShape::Round, "9.5", "12.8", "x"));
@@ -86,7 +88,7 @@ TEST_F(ImpedanceTest, QuarterWaveTransformer) {
   EXPECT_EQ(bs::FormatFixed(calc::QuarterWaveImpedance(e), 5, 1), "100.0");
   e.velocityFactor = 0.66L;
   EXPECT_EQ(bs::FormatFixed(calc::QuarterWaveLength(e), 5, 1), "343.5");
-  EXPECT_THROW(calc::ParseQuarterWave("144.0", "200", "", "1.0"), calc::Refusal);
+  EXPECT_THROW(calc::ParseQuarterWave("144.0", "200", "", "1.0"), bs::Error);
   e.freq = 0;
   EXPECT_THROW(calc::QuarterWaveLength(e), bs::MathError);
   e.zin = -200;

@@ -82,8 +82,10 @@ TEST_F(SwrTest, ForwardNotPositiveAndReverseLargerAreRefused) {
     try {
       calc::FindSWR(c.measure, c.reverse, c.forward, 0);
       ADD_FAILURE() << c.reverse << " " << c.forward;
-    } catch (const calc::Refusal& e) {
+    } catch (const bs::Error& e) {
       EXPECT_STREQ(e.what(), c.message);
+      ASSERT_TRUE(e.Row());
+      EXPECT_STREQ(e.Row()->option, c.message == calc::kReverseLarger ? "--reverse" : "--forward");
     }
   }
   // Impedances have no forward or reverse: either order is an SWR.

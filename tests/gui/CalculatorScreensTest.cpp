@@ -177,6 +177,7 @@ TEST_F(CalculatorScreenTest, StackingPlanesPicturesAndRefusals) {
   Press(stack->Button1);
   EXPECT_EQ(stack->Memo1->toPlainText(), before);
   EXPECT_EQ(dialogs.Messages(), std::vector<std::string>{"Beamwidth must be greater than 0"});
+  EXPECT_TRUE(stack->Edit2->hasFocus()) << "the refused beamwidth box takes the focus";
 }
 
 TEST_F(CalculatorScreenTest, MissingPictureIsReportedAndTheScreenStaysUsable) {
@@ -202,6 +203,7 @@ TEST_F(CalculatorScreenTest, SwrRowsRefusalsAndMeasures) {
   Press(swr->Button1);
   EXPECT_EQ(dialogs.Messages(), std::vector<std::string>{bs::calculators::kReverseLarger});
   EXPECT_EQ(swr->Memo1->toPlainText().count('\n'), 5) << "no row added";
+  EXPECT_TRUE(swr->Edit1->hasFocus()) << "the reverse reading takes the focus";
   Pick(swr->RadioGroup1, 3);
   EXPECT_EQ(swr->Label3->text(), "Low impedance");
   EXPECT_EQ(swr->Edit1->text(), "") << "changing the measure empties the boxes";

@@ -175,6 +175,7 @@ TEST_F(DesignScreenTest, CalculateStopsAtAnEmptyHiddenWidthBox) {
   ClickItem(entry->RadioGroup4, 1);
   EXPECT_FALSE(ClickCalculate(*entry)) << "the results screen must not open";
   EXPECT_EQ(dialogs.Messages(), std::vector<std::string>{"'' is not a valid floating point value"});
+  EXPECT_TRUE(entry->Edit10->hasFocus()) << "the refused width box takes the focus";
   // the steps before the failing one have taken effect, the later ones have not
   EXPECT_EQ(State().DesignChoicesText, "00010");
   EXPECT_EQ(State().DesignFreq, 144.1);
@@ -190,6 +191,7 @@ TEST_F(DesignScreenTest, CalculateRefusesMoreThanAHundredDirectors) {
   EXPECT_EQ(dialogs.Messages(),
             std::vector<std::string>{"Number of directors must not exceed 100"});
   EXPECT_EQ(State().NumDirectors, 0);
+  EXPECT_TRUE(entry->Edit2->hasFocus());
 }
 
 TEST_F(DesignScreenTest, CalculateRefusesDimensionsThatCouldNotBeCut) {
@@ -198,6 +200,7 @@ TEST_F(DesignScreenTest, CalculateRefusesDimensionsThatCouldNotBeCut) {
   QTest::keyClick(entry->Edit1, Qt::Key_Tab);
   EXPECT_FALSE(ClickCalculate(*entry)) << "the results screen must not open";
   EXPECT_EQ(dialogs.Messages(), std::vector<std::string>{bs::design::kBoomTooThick});
+  EXPECT_TRUE(entry->Edit5->hasFocus()) << "the boom box takes the focus";
 }
 
 TEST_F(DesignScreenTest, CalculateRightAfterTypingTheFrequencyUsesItsPresets) {

@@ -52,7 +52,7 @@ class DesignCommand final : public Command {
     try {
       return RunDesign(request_, file, err);
     } catch (const bs::Error& e) {
-      const std::string origin = FaultOrigin(request_, file, e.what());
+      const std::string origin = FaultOrigin(e, request_, file);
       if (origin.empty()) throw;
       throw bs::Error(origin + ": " + e.what());
     }

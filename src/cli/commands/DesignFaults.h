@@ -1,19 +1,17 @@
 #pragma once
-// Where a refused design comes from. The design engine stops at the step that fails, which may
-// combine several entries; the command line names the entry that makes the difference, so that
-// "--element-diam -7" says "--element-diam: Invalid floating point operation".
+// Where a refused design comes from. The calculation names the box it was reading when it
+// failed; the command line names what the user gave for that box: its option, or the line of
+// the saved-data file that held its text.
 #include <string>
 
 #include "cli/commands/DesignRequest.h"
+#include "core/platform/Errors.h"
 
 namespace bs::cli {
 
-// The option given ("--element-diam") or the saved-data file's line ("Zuzo.cnf line 49") whose
-// entry the refusal comes from; empty when no entry the user gave makes the difference.
-// The entries the user gave are set back to their start values one after another, in the
-// order options, then file lines; the first one after which the design runs, or fails with
-// another message, is the one named.
-std::string FaultOrigin(const DesignRequest& request, const SavedFile* saved,
-                        const std::string& message);
+// The option ("--element-diam") or the saved-data file's line ("Zuzo.cnf line 49") that gave
+// the text of the box the error names; empty when the error names no box.
+std::string FaultOrigin(const bs::Error& error, const DesignRequest& request,
+                        const SavedFile* saved);
 
 }  // namespace bs::cli

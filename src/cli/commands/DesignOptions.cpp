@@ -1,6 +1,6 @@
 #include "cli/commands/DesignOptions.h"
 
-#include <algorithm>
+#include "cli/BoxOptions.h"
 
 namespace bs::cli {
 
@@ -33,16 +33,7 @@ void AddBoxOptions(CLI::App& design, DesignRequest& request) {
 void AddChoiceOptions(CLI::App& design, DesignRequest& request) {
   for (const bs::ChoiceRow& row : bs::design::DesignChoices()) {
     const auto group = static_cast<bs::design::Group>(row.group);
-    const std::vector<std::string> items(row.optionItems.begin(), row.optionItems.end());
-    design
-        .add_option_function<std::string>(
-            row.option,
-            [&request, group, items](const std::string& text) {
-              const auto at = std::find(items.begin(), items.end(), text);
-              request.choices[group] = static_cast<int>(at - items.begin());
-            },
-            std::string(row.help) + " (" + items.front() + ")")
-        ->check(CLI::IsMember(items));
+    AddChoiceOption(design, row, [&request, group](int item) { request.choices[group] = item; });
   }
 }
 

@@ -4,11 +4,14 @@
 #include <optional>
 #include <string>
 
+#include "cli/BoxOptions.h"
 #include "cli/Command.h"
 #include "cli/Json.h"
-#include "core/export/BoxCheck.h"
+#include "core/design/Mounting.h"
 #include "core/export/Estimate.h"
+#include "core/export/YOBoxes.h"
 #include "core/platform/Errors.h"
+#include "core/state/StartUp.h"
 
 namespace bs::cli {
 
@@ -18,41 +21,45 @@ namespace ex = bs::exporting;
 
 inline constexpr const char* kNoEstimate = "No estimate for these entries";
 
+// The YO screen's boxes the estimate reads, each as a text typed on the screen.
 struct EstimateRequest {
-  std::optional<std::string> reflector;
-  std::optional<std::string> elementDiam;
-  std::string boom;
-  int mount = 2;  // the YO screen starts on "Non metal"
-  std::optional<std::string> dipole;
-  std::optional<std::string> dipoleDiam;
+  BoxTexts boxes;
+  // The YO screen starts on "Non metal".
+  const bs::design::Mounting* mount = &bs::design::kNonMetal;
   bool folded = false;
   bool json = false;
 };
 
-// The screen's check of one box: empty or 0 is refused with its message.
-double Checked(const std::string& text, const char* message) {
-  if (bs::EmptyOrZero(text)) throw bs::Error(message);
-  return bs::BoxNumber(text);
+// The mounting words, and "through" for bonded, as the screens' radio items name them.
+CLI::Validator MountingWord() {
+  std::string words;
+  for (const char* word : bs::design::MountingWords())
+    words += std::string(words.empty() ? "" : ",") + word;
+  return CLI::Validator(
+      [words](const std::string& text) {
+        return bs::design::MountingFromWord(text) ? std::string()
+                                                  : text + " not in {" + words + "}";
+      },
+      "{" + words + "}");
 }
 
 class EstimateCommand final : public Command {
  public:
   void Define(CLI::App& app) override {
-    auto* reflector = app.add_option("--reflector", request_.reflector, "Reflector length mm");
-    app.add_option("--element-diam", request_.elementDiam, "Director/reflector diameter mm")
-        ->needs(reflector);
-    app.add_option("--boom", request_.boom, "Boom diameter mm (needed unless --mount nonmetal)")
-        ->needs(reflector);
+    auto* reflector = Box(app, ex::kYOReflectorBox, "Reflector length mm");
+    Box(app, ex::kYOElementDiamBox, "Director/reflector diameter mm")->needs(reflector);
+    Box(app, ex::kYOBoomBox, "Boom diameter mm (needed unless --mount nonmetal)")->needs(reflector);
     app.add_option_function<std::string>(
            "--mount",
-           [this](const std::string& m) {
-             request_.mount = m == "through" ? 0 : m == "insulated" ? 1 : 2;
+           [this](const std::string& word) {
+             request_.mount =
+                 &bs::design::MountingFromIndex(bs::design::MountingFromWord(word)->index);
            },
            "Elements in boom (nonmetal)")
-        ->check(CLI::IsMember({"through", "insulated", "nonmetal"}))
+        ->check(MountingWord())
         ->needs(reflector);
-    auto* dipole = app.add_option("--dipole", request_.dipole, "Dipole length mm tip to tip");
-    app.add_option("--dipole-diam", request_.dipoleDiam, "Dipole diameter mm")->needs(dipole);
+    auto* dipole = Box(app, ex::kYODipoleLengthBox, "Dipole length mm tip to tip");
+    Box(app, ex::kYODipoleDiamBox, "Dipole diameter mm")->needs(dipole);
     app.add_flag("--folded", request_.folded, "The dipole is a DL6WU folded dipole")->needs(dipole);
     dipole->excludes(reflector);
     app.add_flag("--json", request_.json,
@@ -61,37 +68,48 @@ class EstimateCommand final : public Command {
   }
 
   int Run(std::ostream& out, std::ostream&) override {
-    if (!request_.reflector && !request_.dipole)
+    const bool fromReflector = Given(ex::kYOReflectorBox);
+    if (!fromReflector && !Given(ex::kYODipoleLengthBox))
       throw UsageError("give --reflector and --element-diam, or --dipole and --dipole-diam");
-    const ex::EstimateResult result = request_.reflector ? FromReflector() : FromDipole();
-    const std::string text = ex::EstimateText(result);
+    bs::YagiVar::State state = ScreenState(fromReflector);
+    if (const bs::Refusal refusal = ex::CheckEstimateTexts(state, ex::EstimateChecks::kSourceBoxes))
+      bs::Refuse(refusal);
+    const ex::EstimateOutcome outcome = ex::RunEstimate(state);
+    // The screen ends silently for a length or diameter below 0.
+    if (outcome.action != ex::EstimateAction::kEstimated) throw bs::Error(kNoEstimate);
+    const std::string& text = state.YOText[ex::kYOFreqBox];
     if (request_.json)
-      PrintJson(
-          out,
-          Json{{"frequency", text}, {"frequencyMHz", result.freqMHz}, {"steps", result.steps}});
+      PrintJson(out, Json{{"frequency", text},
+                          {"frequencyMHz", outcome.result.freqMHz},
+                          {"steps", outcome.result.steps}});
     else
       out << text << '\n';
     return kExitOk;
   }
 
  private:
-  ex::EstimateResult FromReflector() const {
-    const double length = Checked(*request_.reflector, ex::kReflectorLengthMissing);
-    double boom = bs::BoxNumber(request_.boom);
-    if (request_.mount != 2) boom = Checked(request_.boom, ex::kBoomDiameterMissing);
-    const double diameter =
-        Checked(request_.elementDiam.value_or(""), ex::kReflectorDiameterMissing);
-    // The screen ends silently for a length or diameter below 0.
-    if (!(length > 0) || !(diameter > 0)) throw bs::Error(kNoEstimate);
-    return ex::SearchReflector(length, diameter, boom, request_.mount);
+  // The box's option, named by its row, with the estimate's own help line.
+  CLI::Option* Box(CLI::App& app, int box, const char* help) {
+    const bs::BoxRow& row = RowOf(ex::YOBoxes(), box);
+    return app.add_option_function<std::string>(
+        row.option, [this, box](const std::string& text) { request_.boxes[box] = text; }, help);
   }
 
-  ex::EstimateResult FromDipole() const {
-    const double diameter = Checked(request_.dipoleDiam.value_or(""), ex::kDipoleDiameterMissing);
-    double length = Checked(*request_.dipole, ex::kDipoleLengthMissing);
-    // The folded dipole is 1.02 times as long as the single dipole.
-    if (request_.folded) length = length * 100.0 / 102.0;
-    return ex::SearchDipole(length, diameter);
+  bool Given(int box) const { return request_.boxes.count(box) != 0; }
+
+  // The YO screen as the user would leave it before pressing the estimate's button.
+  bs::YagiVar::State ScreenState(bool fromReflector) const {
+    bs::YagiVar::State state;
+    bs::YagiVar::StartUpSequence(state);
+    for (const int box : {ex::kYOReflectorBox, ex::kYOElementDiamBox, ex::kYOBoomBox,
+                          ex::kYODipoleLengthBox, ex::kYODipoleDiamBox})
+      state.YOText[box] = TextOf(request_.boxes, box);
+    state.YOBoomMountText = std::to_string(request_.mount->index);
+    const int item = fromReflector     ? ex::kFromReflector
+                     : request_.folded ? ex::kFromFoldedDipole
+                                       : ex::kFromSingleDipole;
+    state.YOFreqFromText = std::to_string(item);
+    return state;
   }
 
   EstimateRequest request_;

@@ -40,10 +40,9 @@ class GainCommand final : public Command {
     Json results = Json::array();
     std::string text;
     for (const GainRule rule : rules) {
-      const auto result = NamingFaults(GainBoxes(), texts_, [this, rule](const BoxTexts& texts) {
-        return bs::calculators::FindGain(state_, texts.at(bs::calculators::kGainFreqBox),
-                                         texts.at(bs::calculators::kGainBoomBox), rule);
-      });
+      const auto result =
+          bs::calculators::FindGain(state_, texts_.at(bs::calculators::kGainFreqBox),
+                                    texts_.at(bs::calculators::kGainBoomBox), rule);
       results.push_back(Json{{"rule", GainRuleName(rule)},
                              {"gainDbd", result.gain},
                              {"beamwidthDegrees", result.beamwidth},

@@ -25,15 +25,12 @@ class QuarterWaveCommand final : public Command {
   }
 
   int Run(std::ostream& out, std::ostream&) override {
-    const auto [length, impedance] =
-        NamingFaults(QuarterWaveBoxes(), texts_, [](const BoxTexts& texts) {
-          const auto e = bs::calculators::ParseQuarterWave(
-              texts.at(bs::calculators::kQuarterFreqBox), texts.at(bs::calculators::kQuarterZinBox),
-              texts.at(bs::calculators::kQuarterZoutBox),
-              texts.at(bs::calculators::kQuarterVelocityBox));
-          return std::pair(bs::calculators::QuarterWaveLength(e),
-                           bs::calculators::QuarterWaveImpedance(e));
-        });
+    const auto e = bs::calculators::ParseQuarterWave(
+        texts_.at(bs::calculators::kQuarterFreqBox), texts_.at(bs::calculators::kQuarterZinBox),
+        texts_.at(bs::calculators::kQuarterZoutBox),
+        texts_.at(bs::calculators::kQuarterVelocityBox));
+    const long double length = bs::calculators::QuarterWaveLength(e);
+    const long double impedance = bs::calculators::QuarterWaveImpedance(e);
     const std::string lengthText = bs::FormatFixed(length, 5, 1);
     const std::string impedanceText = bs::FormatFixed(impedance, 5, 1);
     if (json_) {

@@ -50,11 +50,9 @@ class RodsCommand final : public Command {
 
   int Run(std::ostream& out, std::ostream&) override {
     const RodUnknown unknown = Unknown();
-    const auto r = NamingFaults(RodBoxes(), texts_, [this, unknown](const BoxTexts& texts) {
-      return bs::calculators::CalculateRods(unknown, shape_, TextOf(texts, kRodSectionBox),
-                                            TextOf(texts, kRodSpacingBox),
-                                            TextOf(texts, kRodImpedanceBox));
-    });
+    const auto r = bs::calculators::CalculateRods(unknown, shape_, TextOf(texts_, kRodSectionBox),
+                                                  TextOf(texts_, kRodSpacingBox),
+                                                  TextOf(texts_, kRodImpedanceBox));
     if (json_) {
       Json json{{"shape", shape_ == RodShape::Round ? "round" : "square"},
                 {"find", UnknownName(unknown)}};
@@ -78,10 +76,6 @@ class RodsCommand final : public Command {
     return Given(kRodSectionBox) ? RodUnknown::Separation : RodUnknown::CrossSection;
   }
   bool Given(int box) const { return texts_.count(box) != 0; }
-  static std::string TextOf(const BoxTexts& texts, int box) {
-    const auto text = texts.find(box);
-    return text == texts.end() ? std::string() : text->second;
-  }
 
   RodShape shape_ = RodShape::Round;
   BoxTexts texts_;  // only the boxes given

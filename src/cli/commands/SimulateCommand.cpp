@@ -68,8 +68,8 @@ bs::YagiVar::State StateFromYag(const std::string& path) {
   if (!bs::exporting::ReadYagFile(state, path)) throw bs::Error("Could not read " + path);
   std::array<std::string, 40> boxes{};
   for (int i = 1; i <= bs::YagiVar::kYOBoxes; ++i) boxes[i] = state.YOText[i];
-  const std::string problem = bs::exporting::StoreTypedDimensions(state, boxes);
-  if (!problem.empty()) throw bs::Error(problem);
+  if (const bs::Refusal refusal = bs::exporting::StoreTypedDimensions(state, boxes))
+    bs::Refuse(refusal);
   return state;
 }
 

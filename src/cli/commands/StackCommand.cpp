@@ -36,12 +36,9 @@ class StackCommand final : public Command {
 
   int Run(std::ostream& out, std::ostream&) override {
     std::string memo;
-    const auto r = NamingFaults(StackingBoxes(), texts_, [this, &memo](const BoxTexts& texts) {
-      memo.clear();
-      return bs::calculators::FindBeamGain(state_, texts.at(bs::calculators::kStackFreqBox),
-                                           texts.at(bs::calculators::kStackBeamwidthBox),
-                                           static_cast<int>(plane_), memo);
-    });
+    const auto r = bs::calculators::FindBeamGain(state_, texts_.at(bs::calculators::kStackFreqBox),
+                                                 texts_.at(bs::calculators::kStackBeamwidthBox),
+                                                 static_cast<int>(plane_), memo);
     if (!json_) {
       out << WithLfLineEnds(memo);
       return kExitOk;

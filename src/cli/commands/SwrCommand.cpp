@@ -70,10 +70,7 @@ class SwrCommand final : public Command {
     if (coax_) compensation = Compensate(err);
     const double loss = compensation ? compensation->loss : 0;
     const auto row =
-        NamingFaults(bs::calculators::SwrBoxes(), texts_, [this, loss](const BoxTexts& texts) {
-          return bs::calculators::FindSWR(measure_, texts.at(kSwrReverseBox),
-                                          texts.at(kSwrForwardBox), loss);
-        });
+        bs::calculators::FindSWR(measure_, Text(kSwrReverseBox), Text(kSwrForwardBox), loss);
     // The sentence of the screen: Power read with compensation on.
     std::optional<std::string> sentence;
     if (measure_ == Measure::Power && compensation)
@@ -123,10 +120,7 @@ class SwrCommand final : public Command {
   }
 
   static const bs::BoxRow& Row(int box) { return RowOf(bs::calculators::SwrBoxes(), box); }
-  std::string Text(int box) const {
-    const auto text = texts_.find(box);
-    return text == texts_.end() ? std::string() : text->second;
-  }
+  std::string Text(int box) const { return TextOf(texts_, box); }
 
   Measure measure_ = Measure::Power;
   BoxTexts texts_;

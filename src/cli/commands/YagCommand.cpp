@@ -38,12 +38,10 @@ struct YagRequest {
 
 // The mountings by the option values of the screen's "Elements in boom" group.
 int MountIndex(const std::string& name) {
-  const auto& names = RowOf(YOChoices(), bs::exporting::kYOBoomMountGroup).optionItems;
-  const auto at =
-      std::find_if(names.begin(), names.end(), [&name](const char* item) { return name == item; });
-  if (at == names.end())
-    throw UsageError("--convert: '" + name + "' is not through, insulated or nonmetal");
-  return static_cast<int>(at - names.begin());
+  const int item = bs::ChoiceItemOf(RowOf(YOChoices(), bs::exporting::kYOBoomMountGroup), name);
+  if (item < 0)
+    throw UsageError("--convert: '" + name + "' is not bonded (or through), insulated or nonmetal");
+  return item;
 }
 
 std::pair<int, int> ConversionOf(const std::string& fromTo) {
@@ -78,10 +76,11 @@ class YagCommand final : public Command {
     app.add_flag("--json", request_.json,
                  "Print the 39 box texts as JSON (\"texts\", Edit1 first, with their \"labels\")");
     app.add_option("--convert", request_.convert,
-                   "FROM:TO, each through|insulated|nonmetal: convert the reflector and director "
+                   "FROM:TO, each bonded|insulated|nonmetal (through for bonded): convert the "
+                   "reflector and director "
                    "lengths as the conversion dialog does (needs --boom and -o)");
-    for (const bs::BoxRow& row : YOBoxes()) {
-      if (!row.option) continue;
+    for (const int box : {bs::exporting::kYOBoomBox, bs::exporting::kYOFreqBox}) {
+      const bs::BoxRow& row = RowOf(YOBoxes(), box);
       app.add_option_function<std::string>(
           row.option,
           [this, box = row.box](const std::string& text) { request_.conversionBoxes[box] = text; },
@@ -127,8 +126,8 @@ class YagCommand final : public Command {
     const auto [from, to] = ConversionOf(*request_.convert);
     for (const auto& [box, text] : request_.conversionBoxes)
       RowOf(YOBoxes(), box).text.Of(state) = text;
-    if (const bs::BoxProblem problem = bs::YOconversion::CheckConversionTexts(state))
-      throw bs::Error(problem.message);
+    if (const bs::Refusal refusal = bs::YOconversion::CheckConversionTexts(state))
+      bs::Refuse(refusal);
     bs::YOconversion::ConvertLengths(state, from, to);
     state.YOBoomMountText = std::to_string(to);
     state.YODescription = request_.description;
@@ -138,8 +137,8 @@ class YagCommand final : public Command {
   bool Given(int box) const { return request_.conversionBoxes.count(box) != 0; }
 
   static void StoreTyped(bs::YagiVar::State& state) {
-    const std::string refusal = bs::exporting::StoreTypedDimensions(state, state.YOText);
-    if (!refusal.empty()) throw bs::Error(refusal);
+    if (const bs::Refusal refusal = bs::exporting::StoreTypedDimensions(state, state.YOText))
+      bs::Refuse(refusal);
   }
 
   void WriteMaa(bs::YagiVar::State& state) const {

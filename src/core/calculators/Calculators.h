@@ -8,10 +8,11 @@
 // per calculation to its running table (FindSWR), which prints through the printer interface
 // (PrintTheMemo). The impedance screen's two panels share nothing (CalculateRods, the quarter-
 // wave formulas). Every result text is built here, so screen and command line show the same
-// bytes; a calculator's own refusal of an entry is a Refusal whose message the user sees.
+// bytes; a calculator's own refusal of an entry names its box (bs::Refusal) with the message
+// the user sees.
+#include "core/calculators/CalculatorBoxes.h"
 #include "core/calculators/CoaxData.h"
 #include "core/calculators/Gain.h"
 #include "core/calculators/Impedance.h"
-#include "core/calculators/Refusal.h"
 #include "core/calculators/Stacking.h"
 #include "core/calculators/Swr.h"

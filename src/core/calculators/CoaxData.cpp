@@ -2,6 +2,7 @@
 
 #include <cctype>
 
+#include "core/calculators/CalculatorBoxes.h"
 #include "core/calculators/Swr.h"
 #include "core/platform/Arith.h"
 #include "core/platform/Numbers.h"
@@ -86,8 +87,10 @@ LossOutcome GetLoss(const std::string& line, const std::string& bandText,
     return LossOutcome::NoData;
   }
   coaxLoss = bs::ToDouble(ParseLossFigure(*figure));
-  coaxLoss = bs::ToDouble(bs::StrToFloat(lengthText) * coaxLoss / kMetresPer100Feet);
-  coaxLoss = bs::ToDouble(bs::RoundToEven(coaxLoss * 100.0L) / 100.0L);
+  Reading(RowOf(SwrBoxes(), kSwrLengthBox), [&] {
+    coaxLoss = bs::ToDouble(bs::StrToFloat(lengthText) * coaxLoss / kMetresPer100Feet);
+    coaxLoss = bs::ToDouble(bs::RoundToEven(coaxLoss * 100.0L) / 100.0L);
+  });
   return LossOutcome::Done;
 }
 

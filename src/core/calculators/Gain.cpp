@@ -1,5 +1,6 @@
 #include "core/calculators/Gain.h"
 
+#include "core/calculators/CalculatorBoxes.h"
 #include "core/design/Constants.h"
 #include "core/platform/Arith.h"
 #include "core/platform/Numbers.h"
@@ -64,14 +65,21 @@ std::string GainText(double gain, double beamwidth) {
 
 GainResult FindGain(bs::YagiVar::State& s, const std::string& freqText, const std::string& boomText,
                     GainRule rule) {
-  s.DesignFreq = bs::ToDouble(bs::StrToFloat(freqText));
-  s.BoomLength = bs::StrToInt(boomText);
-  s.Wavelength = bs::ToDouble(bs::Divide(bs::design::kCalculatorLightSpeed, s.DesignFreq));
-  const long double x = bs::Divide(s.BoomLength, s.Wavelength);
+  const BoxRow& freqRow = RowOf(GainBoxes(), kGainFreqBox);
+  const BoxRow& boomRow = RowOf(GainBoxes(), kGainBoomBox);
+  s.DesignFreq = Reading(freqRow, [&] { return bs::ToDouble(bs::StrToFloat(freqText)); });
+  s.BoomLength = Reading(boomRow, [&] { return bs::StrToInt(boomText); });
+  Reading(freqRow, [&] {
+    s.Wavelength = bs::ToDouble(bs::Divide(bs::design::kCalculatorLightSpeed, s.DesignFreq));
+  });
   GainResult result;
-  result.gain = bs::ToDouble(RuleGain(rule, x));
-  // The beamwidth comes from the unrounded gain, not from the one shown.
-  result.beamwidth = bs::ToDouble(BeamWidth(result.gain));
+  // The rules take the boom in wavelengths: a fault there comes from the boom length.
+  Reading(boomRow, [&] {
+    const long double x = bs::Divide(s.BoomLength, s.Wavelength);
+    result.gain = bs::ToDouble(RuleGain(rule, x));
+    // The beamwidth comes from the unrounded gain, not from the one shown.
+    result.beamwidth = bs::ToDouble(BeamWidth(result.gain));
+  });
   result.text = GainText(result.gain, result.beamwidth);
   return result;
 }

@@ -1,6 +1,8 @@
 #include "core/calculators/Impedance.h"
 
-#include "core/calculators/Refusal.h"
+#include <cmath>
+
+#include "core/calculators/CalculatorBoxes.h"
 #include "core/design/Constants.h"
 #include "core/platform/Arith.h"
 #include "core/platform/Numbers.h"
@@ -23,10 +25,19 @@ const Fit& FitOf(RodShape shape) {
   return shape == RodShape::Square ? kSquareFit : kRoundFit;
 }
 
-long double ParseEntry(const std::string& text) {
+// The number in a box; any other text is refused with the panel's one message, naming the box.
+long double ParseEntry(const BoxRow& row, const std::string& text) {
   long double value = 0;
-  if (!bs::TryStrToFloat(text, value)) throw Refusal(kEntryBoxError);
+  if (!bs::TryStrToFloat(text, value)) Refuse({&row, kEntryBoxError});
   return value;
+}
+
+const BoxRow& RodRow(int box) {
+  return RowOf(RodBoxes(), box);
+}
+
+const BoxRow& QuarterRow(int box) {
+  return RowOf(QuarterWaveBoxes(), box);
 }
 
 std::string BoxText(long double value) {
@@ -84,25 +95,32 @@ RodResult CalculateRods(RodUnknown unknown, RodShape shape, const std::string& d
                         const std::string& spacingText, const std::string& impedanceText) {
   RodResult r;
   if (unknown == RodUnknown::Impedance) {
-    const long double spacing = ParseEntry(spacingText);
-    const long double diameter = ParseEntry(diameterText);
-    const long double z = bs::Checked(RodImpedance(shape, ShapeX(shape, diameter, spacing)));
+    const long double spacing = ParseEntry(RodRow(kRodSpacingBox), spacingText);
+    const long double diameter = ParseEntry(RodRow(kRodSectionBox), diameterText);
+    // A cross section of 0 divides by zero; otherwise the larger of the two overflows the fit.
+    const bool sectionAtFault = diameter == 0 || std::fabs(diameter) >= std::fabs(spacing);
+    const long double z = Reading(RodRow(sectionAtFault ? kRodSectionBox : kRodSpacingBox), [&] {
+      return bs::Checked(RodImpedance(shape, ShapeX(shape, diameter, spacing)));
+    });
     r.warning = RangeWarning(shape, z);
     r.value = z;
     r.text = BoxText(z);
     return r;
   }
   const bool findCrossSection = unknown == RodUnknown::CrossSection;
-  const long double known = ParseEntry(findCrossSection ? spacingText : diameterText);
-  const long double z = ParseEntry(impedanceText);
+  const BoxRow& knownRow = RodRow(findCrossSection ? kRodSpacingBox : kRodSectionBox);
+  const long double known = ParseEntry(knownRow, findCrossSection ? spacingText : diameterText);
+  const long double z = ParseEntry(RodRow(kRodImpedanceBox), impedanceText);
   r.warning = RangeWarning(shape, z);
   const auto x = SearchRodX(shape, z, findCrossSection ? kCrossSectionStep : kSeparationStep);
   if (!x) {
     r.text = kOutOfRange;
     return r;
   }
-  r.value =
-      findCrossSection ? CrossSectionFromX(shape, known, *x) : SeparationFromX(shape, known, *x);
+  r.value = Reading(knownRow, [&] {
+    return findCrossSection ? CrossSectionFromX(shape, known, *x)
+                            : SeparationFromX(shape, known, *x);
+  });
   r.text = BoxText(*r.value);
   return r;
 }
@@ -110,20 +128,25 @@ RodResult CalculateRods(RodUnknown unknown, RodShape shape, const std::string& d
 QuarterWaveEntries ParseQuarterWave(const std::string& freqText, const std::string& zinText,
                                     const std::string& zoutText, const std::string& vfText) {
   QuarterWaveEntries e;
-  e.freq = ParseEntry(freqText);
-  e.zin = ParseEntry(zinText);
-  e.zout = ParseEntry(zoutText);
-  e.velocityFactor = ParseEntry(vfText);
+  e.freq = ParseEntry(QuarterRow(kQuarterFreqBox), freqText);
+  e.zin = ParseEntry(QuarterRow(kQuarterZinBox), zinText);
+  e.zout = ParseEntry(QuarterRow(kQuarterZoutBox), zoutText);
+  e.velocityFactor = ParseEntry(QuarterRow(kQuarterVelocityBox), vfText);
   return e;
 }
 
 long double QuarterWaveLength(const QuarterWaveEntries& e) {
-  return bs::Divide(bs::Divide(bs::Mul(e.velocityFactor, bs::design::kDesignLightSpeed), e.freq),
-                    4.0L);
+  const long double shortened = Reading(QuarterRow(kQuarterVelocityBox), [&] {
+    return bs::Mul(e.velocityFactor, bs::design::kDesignLightSpeed);
+  });
+  return Reading(QuarterRow(kQuarterFreqBox),
+                 [&] { return bs::Divide(bs::Divide(shortened, e.freq), 4.0L); });
 }
 
 long double QuarterWaveImpedance(const QuarterWaveEntries& e) {
-  return bs::Sqrt(bs::Mul(e.zin, e.zout));
+  // A negative product comes from the one impedance below 0; overflow from the larger one.
+  const int box = e.zin < 0 || (e.zout >= 0 && e.zin > e.zout) ? kQuarterZinBox : kQuarterZoutBox;
+  return Reading(QuarterRow(box), [&] { return bs::Sqrt(bs::Mul(e.zin, e.zout)); });
 }
 
 }  // namespace bs::calculators

@@ -3,7 +3,7 @@
 #include <array>
 #include <cmath>
 
-#include "core/calculators/Refusal.h"
+#include "core/calculators/CalculatorBoxes.h"
 #include "core/design/Constants.h"
 #include "core/platform/Arith.h"
 #include "core/platform/Numbers.h"
@@ -73,16 +73,21 @@ double StackingDistance(double wavelength, double beamwidth) {
 
 StackResult FindBeamGain(bs::YagiVar::State& s, const std::string& freqText,
                          const std::string& beamwidthText, int planeIndex, std::string& memo) {
-  s.DesignFreq = bs::ToDouble(bs::StrToFloat(freqText));
-  const double beamwidth = bs::ToDouble(bs::StrToFloat(beamwidthText));
+  const BoxRow& freqRow = RowOf(StackingBoxes(), kStackFreqBox);
+  const BoxRow& beamwidthRow = RowOf(StackingBoxes(), kStackBeamwidthBox);
+  s.DesignFreq = Reading(freqRow, [&] { return bs::ToDouble(bs::StrToFloat(freqText)); });
+  const double beamwidth =
+      Reading(beamwidthRow, [&] { return bs::ToDouble(bs::StrToFloat(beamwidthText)); });
   // A negative beamwidth would give the gain of its positive value and negative distances.
-  if (beamwidth < 0) throw Refusal(kNegativeBeamwidth);
+  if (beamwidth < 0) Refuse({&beamwidthRow, kNegativeBeamwidth});
   StackResult r;
-  r.gain = GainFromBeamwidth(beamwidth);
+  r.gain = Reading(beamwidthRow, [&] { return GainFromBeamwidth(beamwidth); });
   memo = Line("Estimated gain of antenna:", Dbd(r.gain));
-  s.Wavelength = bs::ToDouble(bs::Divide(bs::design::kCalculatorLightSpeed, s.DesignFreq));
+  Reading(freqRow, [&] {
+    s.Wavelength = bs::ToDouble(bs::Divide(bs::design::kCalculatorLightSpeed, s.DesignFreq));
+  });
   if (planeIndex != 0 && planeIndex != 1) return r;
-  r.distance = StackingDistance(s.Wavelength, beamwidth);
+  r.distance = Reading(beamwidthRow, [&] { return StackingDistance(s.Wavelength, beamwidth); });
   r.arrayGain = bs::ToDouble(r.gain + kStackingGain);
   if (planeIndex == static_cast<int>(StackPlane::Horizontal)) {
     r.otherDistance = bs::ToDouble(VerticalFromHorizontal(r.distance, r.gain));

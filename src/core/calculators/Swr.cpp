@@ -1,6 +1,8 @@
 #include "core/calculators/Swr.h"
 
-#include "core/calculators/Refusal.h"
+#include <utility>
+
+#include "core/calculators/CalculatorBoxes.h"
 #include "core/platform/Arith.h"
 #include "core/platform/Dialogs.h"
 #include "core/platform/Numbers.h"
@@ -23,10 +25,21 @@ bool IsCurrentOrVoltageOrPower(Measure measure) {
   return measure != Measure::Ohms;
 }
 
-void CheckReadings(Measure measure, double reverse, double forward) {
-  if (!IsCurrentOrVoltageOrPower(measure)) return;
-  if (forward <= 0) throw Refusal(kForwardNotPositive);
-  if (reverse > forward) throw Refusal(kReverseLarger);
+const BoxRow& SwrBoxRow(int box) {
+  return RowOf(SwrBoxes(), box);
+}
+
+Refusal CheckReadings(Measure measure, double reverse, double forward) {
+  if (!IsCurrentOrVoltageOrPower(measure)) return {};
+  if (forward <= 0) return {&SwrBoxRow(kSwrForwardBox), kForwardNotPositive};
+  if (reverse > forward) return {&SwrBoxRow(kSwrReverseBox), kReverseLarger};
+  return {};
+}
+
+// The loss in use comes from the length of coax: a fault of a step that reads it names that box.
+template <typename Step>
+decltype(auto) ReadingLoss(Step&& step) {
+  return Reading(SwrBoxRow(kSwrLengthBox), std::forward<Step>(step));
 }
 
 void WriteTopMargin(bs::Printer& printer) {
@@ -79,8 +92,10 @@ double AntennaSWR(double bridgeSwr, double coaxLoss) {
 }
 
 std::string PowerAtAntenna(const std::string& forwardText, double coaxLoss) {
-  const long double power = bs::StrToFloat(forwardText);
-  return bs::FormatPadded(bs::Divide(power, PowerRatio(coaxLoss)), 3, 2);
+  const long double power =
+      Reading(SwrBoxRow(kSwrForwardBox), [&] { return bs::StrToFloat(forwardText); });
+  return ReadingLoss(
+      [&] { return bs::FormatPadded(bs::Divide(power, PowerRatio(coaxLoss)), 3, 2); });
 }
 
 std::string PowerSentence(const std::string& forwardText, double coaxLoss) {
@@ -91,13 +106,17 @@ std::string PowerSentence(const std::string& forwardText, double coaxLoss) {
 SwrRow FindSWR(Measure measure, const std::string& reverseText, const std::string& forwardText,
                double coaxLoss) {
   SwrRow row;
-  row.reverse = bs::ToDouble(bs::StrToFloat(reverseText));
-  row.forward = bs::ToDouble(bs::StrToFloat(forwardText));
-  CheckReadings(measure, row.reverse, row.forward);
+  row.reverse =
+      Reading(SwrBoxRow(kSwrReverseBox), [&] { return bs::ToDouble(bs::StrToFloat(reverseText)); });
+  row.forward =
+      Reading(SwrBoxRow(kSwrForwardBox), [&] { return bs::ToDouble(bs::StrToFloat(forwardText)); });
+  if (const Refusal refusal = CheckReadings(measure, row.reverse, row.forward)) Refuse(refusal);
   if (row.reverse == row.forward) row.reverse = bs::ToDouble(row.reverse - kTinyReading);
   if (!(row.reverse > 0)) row.reverse = kTinyReading;
-  row.bridgeSwr = BridgeSWR(measure, row.forward, row.reverse);
-  row.antennaSwr = AntennaSWR(row.bridgeSwr, coaxLoss);
+  // The reverse reading is never 0 here: a fault of the SWR comes from the forward reading.
+  row.bridgeSwr = Reading(SwrBoxRow(kSwrForwardBox),
+                          [&] { return BridgeSWR(measure, row.forward, row.reverse); });
+  row.antennaSwr = ReadingLoss([&] { return AntennaSWR(row.bridgeSwr, coaxLoss); });
   row.lossUnknown = coaxLoss == kNoLossData;
   const std::string bridge = bs::FormatPadded(row.bridgeSwr, 3, 2);
   const std::string antenna = row.lossUnknown ? "N/A" : bs::FormatPadded(row.antennaSwr, 3, 2);

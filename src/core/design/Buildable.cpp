@@ -4,6 +4,7 @@
 
 #include "core/design/DesignValues.h"
 #include "core/design/Engine.h"
+#include "core/design/EntryTable.h"
 #include "core/design/FoldedDipole.h"
 #include "core/design/Report.h"
 #include "core/platform/Errors.h"
@@ -39,12 +40,21 @@ bool FoldedDipoleBendable(const bs::YagiVar::State& s) {
          ShownAboveZero(static_cast<long double>(s.FoldedDipoleLength) - s.DipoleBendDiam, 0);
 }
 
+// The box to change for a folded dipole that cannot be bent: the bend diameter when it alone
+// takes the whole length, else the larger of the bend diameter and the gap.
+Box BendOrGapBox(const bs::YagiVar::State& s) {
+  if (!ShownAboveZero(static_cast<long double>(s.FoldedDipoleLength) - s.DipoleBendDiam, 0))
+    return kBendBox;
+  return s.FeedGap > s.DipoleBendDiam ? kGapBox : kBendBox;
+}
+
 }  // namespace
 
 void CheckBuildable(const bs::YagiVar::State& state) {
-  if (!ElementsCuttable(state)) throw bs::Error(kElementsTooThick);
-  if (!InsertToCuttable(state)) throw bs::Error(kBoomTooThick);
-  if (!FoldedDipoleBendable(state)) throw bs::Error(kBendTooLarge);
+  if (!ElementsCuttable(state))
+    Refuse({&DesignRow(ElementSizeBox(state.ElementShape)), kElementsTooThick});
+  if (!InsertToCuttable(state)) Refuse({&DesignRow(kBoomBox), kBoomTooThick});
+  if (!FoldedDipoleBendable(state)) Refuse({&DesignRow(BendOrGapBox(state)), kBendTooLarge});
 }
 
 void RefuseUnbuildableDesign(const bs::YagiVar::State& state) {

@@ -1,6 +1,7 @@
 #include "core/design/Engine.h"
-#include "core/design/Constants.h"
 
+#include "core/design/Constants.h"
+#include "core/design/ElementFormulas.h"
 #include "core/design/Entry.h"
 #include "core/design/FoldedDipole.h"
 #include "core/design/ReportText.h"
@@ -11,17 +12,16 @@ namespace bs::design {
 
 namespace {
 
-bool IsMetalMounted(char16_t mount) {
-  return mount == u'Y' || mount == u'I';
+// The entry box each value of the calculation comes from: an arithmetic fault at a step names
+// the box of the value that step reads.
+const BoxRow& FreqRow() {
+  return DesignRow(kFreqBox);
 }
-
-// The boom correction, in wavelengths, for a boom B wavelengths across: the smaller of
-// 12B^2 + 0.15B and 0.666B, halved for elements insulated through the boom.
-void SetBoomCorrection(bs::YagiVar::State& s) {
-  const long double b = s.BoomSize;
-  s.BoomCorrection = bs::ToDouble(12.0L * b * b + 0.15L * b);
-  if (0.666L * b < s.BoomCorrection) s.BoomCorrection = bs::ToDouble(0.666L * b);
-  if (s.BoomMount == u'I') s.BoomCorrection = bs::ToDouble(s.BoomCorrection / 2.0L);
+const BoxRow& ElementRow(const bs::YagiVar::State& s) {
+  return DesignRow(ElementSizeBox(s.ElementShape));
+}
+const BoxRow& DipoleRow(const bs::YagiVar::State& s) {
+  return DesignRow(DipoleSizeBox(s.DipoleShape));
 }
 
 void ClearDirectorTables(bs::YagiVar::State& s) {
@@ -40,7 +40,8 @@ void CheckThickness(bs::YagiVar::State& s, Report& report) {
 
 void PlaceDirector(bs::YagiVar::State& s, Report& report, int n) {
   s.DirectorNumber = n;
-  const long double length = CalcDirLength(s, s.ElementDiam);
+  const long double length =
+      Reading(ElementRow(s), [&] { return CalcDirLength(s, s.ElementDiam); });
   s.DirectorLength = bs::ToDouble((length + s.BoomCorrection) * s.Wavelength);
   s.DirectorSpacing = bs::ToDouble(DirectorSpacingFactor(n) * s.Wavelength);
   report.Append(DirectorCells(n, s.DirectorLength, s.DirectorSpacing));
@@ -57,19 +58,24 @@ void PlaceDirector(bs::YagiVar::State& s, Report& report, int n) {
 }  // namespace
 
 void Yagidimensions(bs::YagiVar::State& s, Report& report) {
-  s.Wavelength = bs::ToDouble(bs::Divide(kDesignLightSpeed, s.DesignFreq));
-  if (!IsMetalMounted(s.BoomMount)) s.BoomSize = 0;
+  Reading(FreqRow(),
+          [&] { s.Wavelength = bs::ToDouble(bs::Divide(kDesignLightSpeed, s.DesignFreq)); });
+  const Mounting& mounting = MountingFromCode(s.BoomMount);
+  if (!mounting.ThroughMetalBoom()) s.BoomSize = 0;
   report.Set(HeadingBlock(s));
-  s.BoomSize = bs::ToDouble(bs::Divide(s.BoomSize, s.Wavelength));
-  s.ElementDiam = bs::ToDouble(bs::Divide(s.ElementDiam, s.Wavelength));
-  SetBoomCorrection(s);
-  CalcDipoles(s);
-  s.ReflectorLength = CalcReflector(s);
-  s.DipoleSpacing = bs::ToDouble(0.2L * s.Wavelength);
+  Reading(DesignRow(kBoomBox), [&] {
+    s.BoomSize = bs::ToDouble(bs::Divide(s.BoomSize, s.Wavelength));
+    s.BoomCorrection = BoomCorrection(s.BoomSize, mounting);
+  });
+  Reading(ElementRow(s),
+          [&] { s.ElementDiam = bs::ToDouble(bs::Divide(s.ElementDiam, s.Wavelength)); });
+  Reading(DipoleRow(s), [&] { CalcDipoles(s); });
+  s.ReflectorLength = Reading(ElementRow(s), [&] { return CalcReflector(s); });
+  Reading(FreqRow(), [&] { s.DipoleSpacing = bs::ToDouble(0.2L * s.Wavelength); });
   report.Append(ReflectorBlock(s));
   report.Append(RadiatorBlock(s));
   report.Append(DirectorTableHeading());
-  CalcDirector(s, report);
+  Reading(FreqRow(), [&] { CalcDirector(s, report); });
   report.Append("\r\n");
   report.Append(CommentsBlock(s));
   if (s.CoaxName.find("USER") != std::string::npos) s.CoaxName = "coax";
@@ -81,9 +87,9 @@ void CalcDirector(bs::YagiVar::State& s, Report& report) {
   ClearDirectorTables(s);
   const std::int32_t n = s.NumDirectors;
   // The tables hold 100 directors; nothing may write past them.
-  if (n > bs::YagiVar::kMaxDirectors) throw bs::Error(kTooManyDirectors);
+  if (n > bs::YagiVar::kMaxDirectors) Refuse({&DesignRow(kDirectorsBox), kTooManyDirectors});
   s.BoomLength = bs::ToDouble(s.DipoleSpacing + kBoomOverhang);
-  CheckThickness(s, report);
+  Reading(ElementRow(s), [&] { CheckThickness(s, report); });
   for (int i = 1; i <= n; ++i) PlaceDirector(s, report, i);
 }
 
@@ -95,9 +101,7 @@ double CalcDirLength(const bs::YagiVar::State& s, double d) {
 }
 
 double CalcDipoleLength(const bs::YagiVar::State& s, double diameter) {
-  const long double r = bs::Divide(diameter, s.Wavelength);
-  const long double thinness = bs::Exp(-0.014891L * bs::Ln(r));
-  return bs::ToDouble((0.4777L - 1.0522L * r + 0.43363L * thinness) / 2.0L);
+  return DipoleLengthRatio(bs::Divide(diameter, s.Wavelength));
 }
 
 void CalcDipoles(bs::YagiVar::State& s) {
@@ -106,14 +110,13 @@ void CalcDipoles(bs::YagiVar::State& s) {
   // A folded dipole mounted like the directors gets their boom correction too.
   long double folded = s.SingleDipoleLength;
   if (s.DipoleMount == 0) folded += s.BoomCorrection * static_cast<long double>(s.Wavelength);
-  s.FoldedDipoleLength = bs::ToDouble(folded * 1.02L);
+  s.FoldedDipoleLength = bs::ToDouble(FoldedFromSingleDipole(folded));
 }
 
 double CalcReflector(const bs::YagiVar::State& s) {
-  const long double thickness = bs::Ln(bs::Divide(2.0L, s.ElementDiam));
-  const long double shortening = bs::Divide(20.0L, 186.8769L * thickness - 320.0L);
+  const long double ratio = ReflectorLengthRatio(s.ElementDiam, s.BoomCorrection);
   const long double wavelength = bs::Divide(kElementFitLightSpeed, s.DesignFreq);
-  return bs::ToDouble((0.5L * (1.0L - shortening) + s.BoomCorrection) * wavelength);
+  return bs::ToDouble(ratio * wavelength);
 }
 
 long double ElementIT(const bs::YagiVar::State& s, double length) {

@@ -1,9 +1,11 @@
 #include "core/design/Entry.h"
 
 #include <algorithm>
+#include <cmath>
 #include <vector>
 
 #include "core/design/Constants.h"
+#include "core/design/Mounting.h"
 #include "core/platform/Arith.h"
 #include "core/platform/Errors.h"
 #include "core/platform/Numbers.h"
@@ -66,29 +68,35 @@ double ParseDouble(const std::string& text) {
   return bs::ToDouble(bs::StrToFloat(text));
 }
 
+// The number in a box; a text that is not one names the box.
+double BoxValue(const DesignEntries& e, Box box) {
+  return Reading(DesignRow(box), [&] { return ParseDouble(e.edit[box]); });
+}
+
 // Square sections count as round rods 1.18 times their side.
 constexpr long double kSquareFactor = 1.18L;
 
-// The equivalent round diameter of a construction panel for its metal shape.
-double EquivalentDiameter(double round, int shape, const std::string& width,
-                          const std::string& thickness) {
-  if (shape == 1) return bs::ToDouble(bs::StrToFloat(width) * kSquareFactor);
-  if (shape == 2) return bs::ToDouble(StripEquivalentDiameter(width, thickness));
+// The equivalent round diameter of a construction panel for its metal shape, from its diameter
+// box (already read into `round`) or its width and thickness boxes.
+double EquivalentDiameter(const DesignEntries& e, double round, int shape, Box width,
+                          Box thickness) {
+  if (shape == 1)
+    return Reading(DesignRow(width),
+                   [&] { return bs::ToDouble(BoxValue(e, width) * kSquareFactor); });
+  if (shape == 2)
+    return bs::ToDouble(
+        StripDiameter(DesignRow(width), e.edit[width], DesignRow(thickness), e.edit[thickness]));
   return round;
 }
 
-char16_t BoomMountCode(int mountingIndex) {
-  if (mountingIndex == 0) return u'Y';
-  if (mountingIndex == 1) return u'I';
-  return u'N';
-}
-
 void StoreCountAndElements(const DesignEntries& e, bs::YagiVar::State& s) {
-  s.DesignFreq = ParseDouble(e.edit[kFreqBox]);
-  const std::int32_t directors = bs::StrToInt(e.edit[kDirectorsBox]);
-  if (directors > bs::YagiVar::kMaxDirectors) throw bs::Error(kTooManyDirectors);
+  s.DesignFreq = BoxValue(e, kFreqBox);
+  const std::int32_t directors =
+      Reading(DesignRow(kDirectorsBox), [&] { return bs::StrToInt(e.edit[kDirectorsBox]); });
+  if (directors > bs::YagiVar::kMaxDirectors)
+    Refuse({&DesignRow(kDirectorsBox), kTooManyDirectors});
   s.NumDirectors = directors;
-  s.ElementDiam = ParseDouble(e.edit[kElemDiamBox]);
+  s.ElementDiam = BoxValue(e, kElemDiamBox);
   s.DipoleMount = static_cast<std::uint8_t>(e.radio[kDipoleMountGroup]);
   s.ElementShape = static_cast<std::uint8_t>(e.radio[kElementShapeGroup]);
   s.DipoleShape = static_cast<std::uint8_t>(e.radio[kDipoleShapeGroup]);
@@ -98,24 +106,25 @@ void StoreCountAndElements(const DesignEntries& e, bs::YagiVar::State& s) {
   s.DipoleThickText = e.edit[kDipoleThickBox];
   s.ElementWidthText = e.edit[kElemWidthBox];
   s.ElementThickText = e.edit[kElemThickBox];
-  s.ElementDiam = EquivalentDiameter(s.ElementDiam, s.ElementShape, e.edit[kElemWidthBox],
-                                     e.edit[kElemThickBox]);
+  s.ElementDiam =
+      EquivalentDiameter(e, s.ElementDiam, s.ElementShape, kElemWidthBox, kElemThickBox);
 }
 
 void StoreBoomAndDipole(const DesignEntries& e, bs::YagiVar::State& s) {
-  s.BoomSize = ParseDouble(e.edit[kBoomBox]);
+  s.BoomSize = BoxValue(e, kBoomBox);
   s.BoomSizeEntered = s.BoomSize;
   s.BoomIsSquare = false;
   if (e.radio[kBoomTypeGroup] == 0) {
-    s.BoomSize = bs::ToDouble(kSquareFactor * s.BoomSize);
+    s.BoomSize =
+        Reading(DesignRow(kBoomBox), [&] { return bs::ToDouble(kSquareFactor * s.BoomSize); });
     s.BoomIsSquare = true;
   }
-  s.BoomMount = BoomMountCode(e.radio[kMountingGroup]);
-  s.DipoleDiam = ParseDouble(e.edit[kDipoleDiamBox]);
-  s.DipoleDiam = EquivalentDiameter(s.DipoleDiam, s.DipoleShape, e.edit[kDipoleWidthBox],
-                                    e.edit[kDipoleThickBox]);
-  s.DipoleBendDiam = ParseDouble(e.edit[kBendBox]);
-  s.FeedGap = ParseDouble(e.edit[kGapBox]);
+  s.BoomMount = MountingFromIndex(e.radio[kMountingGroup]).code;
+  s.DipoleDiam = BoxValue(e, kDipoleDiamBox);
+  s.DipoleDiam =
+      EquivalentDiameter(e, s.DipoleDiam, s.DipoleShape, kDipoleWidthBox, kDipoleThickBox);
+  s.DipoleBendDiam = BoxValue(e, kBendBox);
+  s.FeedGap = BoxValue(e, kGapBox);
 }
 
 }  // namespace
@@ -142,7 +151,7 @@ std::optional<std::string> NoteCoax(bs::YagiVar::State& state, int index,
   const std::string name = CoaxNameFromEntry(CoaxTable[index].text);
   std::string label = name + " 4:1 balun";
   if (CoaxEntryAsksUser(index)) {
-    state.VelocityFactor = ParseDouble(userAnswer);
+    state.VelocityFactor = Reading(VelocityFactorRow(), [&] { return ParseDouble(userAnswer); });
     label = VelocityFactorUsable(state.VelocityFactor)
                 ? "4:1 balun uses velocity factor of " + userAnswer
                 : std::string(kVelocityOutOfRange);
@@ -205,7 +214,7 @@ std::array<std::string, 12> BandPresets(double frequency) {
 }
 
 void ApplyBandPresets(DesignEntries& entries) {
-  const auto presets = BandPresets(ParseDouble(entries.edit[kFreqBox]));
+  const auto presets = BandPresets(BoxValue(entries, kFreqBox));
   for (const Box box : kSizeBoxes) entries.edit[box] = presets[box];
 }
 
@@ -217,12 +226,22 @@ ShapeBoxes VisibleShapeBoxes(int shapeIndex) {
 
 long double StripEquivalentDiameter(const std::string& widthText,
                                     const std::string& thicknessText) {
-  const long double w = bs::StrToFloat(widthText);
-  const long double t = bs::StrToFloat(thicknessText);
-  const long double r = bs::Divide(t, w);
-  const long double x = 0.22L * bs::Power(r, 2);
-  const long double y = bs::Divide(0.9L * t, w) + 0.5L;
-  return bs::Checked((y - x) * w);
+  return StripDiameter(DesignRow(kElemWidthBox), widthText, DesignRow(kElemThickBox),
+                       thicknessText);
+}
+
+long double StripDiameter(const BoxRow& widthRow, const std::string& widthText,
+                          const BoxRow& thicknessRow, const std::string& thicknessText) {
+  const long double w = Reading(widthRow, [&] { return bs::StrToFloat(widthText); });
+  const long double t = Reading(thicknessRow, [&] { return bs::StrToFloat(thicknessText); });
+  // A width of 0 divides by zero; otherwise the larger of the two overflows the formula.
+  const bool widthAtFault = w == 0 || std::fabs(w) >= std::fabs(t);
+  return Reading(widthAtFault ? widthRow : thicknessRow, [&] {
+    const long double r = bs::Divide(t, w);
+    const long double x = 0.22L * bs::Power(r, 2);
+    const long double y = bs::Divide(0.9L * t, w) + 0.5L;
+    return bs::Checked((y - x) * w);
+  });
 }
 
 void StoreDesignInputs(const DesignEntries& entries, bs::YagiVar::State& state) {
@@ -230,8 +249,10 @@ void StoreDesignInputs(const DesignEntries& entries, bs::YagiVar::State& state) 
   StoreBoomAndDipole(entries, state);
   state.ElementDiamMm = state.ElementDiam;
   // The half-wave balun loop in coax, from the free-space wavelength.
-  const long double wavelength = bs::Divide(kDesignLightSpeed, state.DesignFreq);
-  state.BalunLoopLength = bs::ToDouble(wavelength * state.VelocityFactor / 2);
+  const long double wavelength =
+      Reading(DesignRow(kFreqBox), [&] { return bs::Divide(kDesignLightSpeed, state.DesignFreq); });
+  state.BalunLoopLength = Reading(
+      VelocityFactorRow(), [&] { return bs::ToDouble(wavelength * state.VelocityFactor / 2); });
 }
 
 }  // namespace bs::design

@@ -92,6 +92,10 @@ ShapeBoxes VisibleShapeBoxes(int shapeIndex);
 // Equivalent round diameter of a flat strip: w (0.5 + 0.9 t/w - 0.22 (t/w)^2). Raises
 // bs::ConvertError for a text that is not a number and bs::MathError for a width of 0.
 long double StripEquivalentDiameter(const std::string& widthText, const std::string& thicknessText);
+// The same for a panel's width and thickness boxes: a text that is not a number names its box,
+// an arithmetic fault names the width box.
+long double StripDiameter(const BoxRow& widthRow, const std::string& widthText,
+                          const BoxRow& thicknessRow, const std::string& thicknessText);
 
 inline constexpr const char* kTooManyDirectors = "Number of directors must not exceed 100";
 

@@ -1,5 +1,7 @@
 #include "core/design/EntryTable.h"
 
+#include "core/design/Mounting.h"
+
 namespace bs::design {
 
 namespace {
@@ -63,7 +65,8 @@ ChoiceTable DesignChoices() {
        "--mount",
        "mount",
        "Directors/reflector mounting",
-       {"bonded", "insulated", "nonmetal"}},
+       MountingWords(),
+       {{kBondedAlias, kBonded.index}}},
       {kDipoleShapeGroup, "RadioGroup3", "Metal shape", shapes, "--dipole-shape", "dipoleShape",
        "Dipole metal shape", shapeValues},
       {kDipoleMountGroup,
@@ -76,6 +79,30 @@ ChoiceTable DesignChoices() {
        {"same", "insulated"}},
   };
   return rows;
+}
+
+const BoxRow& DesignRow(Box box) {
+  return RowOf(DesignBoxes(), box);
+}
+
+Box ElementSizeBox(int elementShape) {
+  return elementShape == 0 ? kElemDiamBox : kElemWidthBox;
+}
+
+Box DipoleSizeBox(int dipoleShape) {
+  return dipoleShape == 0 ? kDipoleDiamBox : kDipoleWidthBox;
+}
+
+const BoxRow& VelocityFactorRow() {
+  static const BoxRow row{0,
+                          "ListBox1",
+                          StateText::None(),
+                          "Label12",
+                          "Coax for balun",
+                          "--velocity-factor",
+                          "velocityFactor",
+                          nullptr};
+  return row;
 }
 
 }  // namespace bs::design

@@ -43,4 +43,13 @@ BoxTable DesignBoxes();
 // Every radio group of the entry screen, in the order of the command-line options.
 ChoiceTable DesignChoices();
 
+// The row of an entry screen box.
+const BoxRow& DesignRow(Box box);
+// The box that holds a panel's cross-section for its metal shape: the diameter of a round rod,
+// the width of a square or flat one.
+Box ElementSizeBox(int elementShape);
+Box DipoleSizeBox(int dipoleShape);
+// The coax list, whose USER entry asks for a velocity factor; a refused answer names it.
+const BoxRow& VelocityFactorRow();
+
 }  // namespace bs::design

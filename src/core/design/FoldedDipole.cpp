@@ -6,6 +6,7 @@
 
 #include "core/design/DesignValues.h"
 #include "core/design/Engine.h"
+#include "core/design/EntryTable.h"
 #include "core/platform/Arith.h"
 #include "core/platform/Numbers.h"
 
@@ -113,8 +114,10 @@ double FindK(int r) {
 void FoldedDipoleDetails(bs::YagiVar::State& s, Report& report) {
   const double f = s.FoldedDipoleLength, db = s.DipoleBendDiam, gap = s.FeedGap;
   report.Append("FOLDED DIPOLE CONSTRUCTION\r\n");
-  const FlatPlaneValues plane = FlatPlane(s);  // a bend diameter of 0 stops here
-  report.Append(ConstructionLines(FoldedDipoleGeometry(f, db, gap), f, db, gap));
+  const BoxRow& bend = DesignRow(kBendBox);
+  const FlatPlaneValues plane = Reading(bend, [&] { return FlatPlane(s); });  // 0 stops here
+  report.Append(Reading(
+      bend, [&] { return ConstructionLines(FoldedDipoleGeometry(f, db, gap), f, db, gap); }));
   report.Append(ResonanceLine(plane));
   s.FoldedTipToTip = f;
   s.FoldedBendSpan = bs::ToDouble(f - static_cast<long double>(db));

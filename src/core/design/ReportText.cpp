@@ -3,6 +3,7 @@
 #include "core/design/DesignValues.h"
 
 #include "core/design/Engine.h"
+#include "core/design/Mounting.h"
 #include "core/platform/Numbers.h"
 #include "core/platform/Strings.h"
 
@@ -13,9 +14,10 @@ namespace {
 std::string BoomLine(const bs::YagiVar::State& s) {
   const std::string section = s.BoomIsSquare ? "square section metal" : "round section metal";
   const std::string size = FormatFixed(s.BoomSizeEntered, 5, 0);
-  if (s.BoomMount == u'I')
+  const MountingKind mounting = MountingFromCode(s.BoomMount).kind;
+  if (mounting == MountingKind::Insulated)
     return "Parasitic elements insulated through a " + section + " boom " + size + " mm across.";
-  if (s.BoomMount == u'Y')
+  if (mounting == MountingKind::Bonded)
     return "Parasitic elements contacting a " + section + " boom " + size + " mm across.";
   return "Parasitic elements fastened to a non-metallic or separated from boom";
 }

@@ -3,14 +3,9 @@
 // and gets the focus.
 #include <string>
 
-namespace bs {
+#include "core/state/BoxTable.h"
 
-// The first refused box (its number) and the message; box 0 when every check passed.
-struct BoxProblem {
-  int box = 0;
-  std::string message;
-  explicit operator bool() const { return box != 0; }
-};
+namespace bs {
 
 // True for an empty text or one whose number is 0. A non-empty text that is not a number raises
 // bs::ConvertError.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/design/Mounting.h"
 #include "core/export/YOconversion.h"
 
 namespace bs::exporting {
@@ -30,11 +31,12 @@ double DesignBoomCorrectionMm(const State& s) {
 
 ElementTable NonMetalElementTable(const State& s) {
   ElementTable table = ReadElementTable(s);
-  const int from = bs::YOconversion::MountingFromBoomMount(s.BoomMount);
-  if (from == bs::YOconversion::kNonMetal) return table;
+  const bs::design::Mounting& from = bs::design::MountingFromCode(s.BoomMount);
+  if (!from.ThroughMetalBoom()) return table;
   const double c = DesignBoomCorrectionMm(s);
   const auto convert = [&](Element& e) {
-    e.length = bs::YOconversion::ConvertLength(e.length, from, bs::YOconversion::kNonMetal, c);
+    e.length =
+        bs::YOconversion::ConvertLength(e.length, from.index, bs::design::kNonMetal.index, c);
   };
   convert(table.reflector);
   for (Element& e : table.directors) convert(e);

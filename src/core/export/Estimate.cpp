@@ -4,6 +4,8 @@
 #include <optional>
 
 #include "core/design/Constants.h"
+#include "core/design/ElementFormulas.h"
+#include "core/export/YOBoxes.h"
 #include "core/platform/Arith.h"
 #include "core/platform/Errors.h"
 #include "core/platform/Numbers.h"
@@ -87,21 +89,17 @@ double Wavelength(double f) {
   return bs::ToDouble(bs::Divide(bs::design::kElementFitLightSpeed, f));
 }
 
-// The reflector formula's denominator: it passes through 0 (a pole of the length) where the
-// element is about 0.36 wavelength thick.
-long double ReflectorDenominator(double x) {
-  return 186.8769L * bs::Ln(bs::Divide(2.0L, x)) - 320.0L;
+// The boom correction of the estimate; a mounting outside the radio items counts no boom.
+double ReflectorCorrection(double b, int mounting, double boomMm) {
+  const bool known =
+      mounting >= bs::design::kBonded.index && mounting <= bs::design::kNonMetal.index;
+  if (!known || boomMm == 0) return 0;
+  return bs::design::EstimateBoomCorrection(b, bs::design::MountingFromIndex(mounting));
 }
 
-double ReflectorCorrection(double b, int mounting, double boomMm) {
-  double c = 0;
-  if (b > 0) {
-    if (mounting == 0) c = bs::ToDouble(12.0L * b * b + 0.15L * b);
-    if (mounting == 1) c = bs::ToDouble((12.0L * b * b + 0.15L * b) / 2.0L);
-    if (0.666 * b < c) c = bs::ToDouble(0.666L * b);
-  }
-  if (mounting == 2 || boomMm == 0) c = 0;
-  return c;
+// The number in a YO box (an empty box counts as 0); a text that is not one names the box.
+double YOBoxNumber(const State& state, int box) {
+  return Reading(RowOf(YOBoxes(), box), [&] { return BoxNumber(state.YOText[box]); });
 }
 
 bool WithinTolerance(double typed, double computed) {
@@ -114,21 +112,16 @@ EstimateResult Finish(Step s, StepValues last) {
 
 }  // namespace
 
-double DipoleLengthRatio(double x) {
-  const long double thinness = bs::Exp(-0.014891L * bs::Ln(x));
-  return bs::ToDouble((0.4777L - 1.0522L * x + 0.43363L * thinness) / 2.0L);
-}
-
 double ReflectorLengthMm(double correction, double x, double lambda) {
-  const long double shortening = bs::Divide(-20.0L, ReflectorDenominator(x));
-  return bs::ToDouble(((1.0L + shortening) / 2.0L + correction) * lambda);
+  return bs::ToDouble(bs::design::ReflectorLengthRatio(x, correction) * lambda);
 }
 
 StepValues DipoleStep(double f, double diameterMm) {
   StepValues v;
   v.wavelength = Wavelength(f);
-  v.length = bs::ToDouble(static_cast<long double>(DipoleLengthRatio(diameterMm / v.wavelength)) *
-                          v.wavelength);
+  v.length = bs::ToDouble(
+      static_cast<long double>(bs::design::DipoleLengthRatio(diameterMm / v.wavelength)) *
+      v.wavelength);
   return v;
 }
 
@@ -166,7 +159,7 @@ EstimateResult SearchReflector(double lengthMm, double elementDiamMm, double boo
   // a walk that starts below the pole (an element thicker than about 0.36 wavelength) is
   // searched up to the pole first, and past it only when it did not stop there.
   const auto belowPole = [&](double f) {
-    return ReflectorDenominator(elementDiamMm / Wavelength(f)) < 0;
+    return bs::design::ReflectorDenominator(elementDiamMm / Wavelength(f)) < 0;
   };
   const auto stops = [&](double f) {
     return WithinTolerance(lengthMm, ReflectorStep(f, elementDiamMm, boomMm, mounting).length);
@@ -189,7 +182,7 @@ EstimateResult EstimateFromDipole(State& state, double lengthMm, double diameter
   const EstimateResult r = SearchDipole(lengthMm, diameterMm);
   state.Wavelength = r.last.wavelength;
   state.SingleDipoleLength = r.last.length;
-  state.YOText[37] = EstimateText(r);
+  state.YOText[kYOFreqBox] = EstimateText(r);
   return r;
 }
 
@@ -197,50 +190,69 @@ EstimateResult EstimateFromReflector(State& state, double lengthMm, double eleme
                                      double boomMm, int mounting) {
   const EstimateResult r = SearchReflector(lengthMm, elementDiamMm, boomMm, mounting);
   state.Wavelength = r.last.wavelength;
-  state.YOText[37] = EstimateText(r);
+  state.YOText[kYOFreqBox] = EstimateText(r);
   return r;
 }
 
-BoxProblem CheckEstimateTexts(const State& state) {
-  const auto& t = state.YOText;
+Refusal CheckEstimateTexts(const State& state, EstimateChecks checks) {
+  std::int32_t item = -1;
+  bs::TryStrToInt(state.YOFreqFromText, item);
+  const bool fromReflector = item == kFromReflector;
+  const auto checked = [&](int box) {
+    if (checks == EstimateChecks::kEveryBox) return true;
+    const bool reflectorBox =
+        box == kYOReflectorBox || box == kYOElementDiamBox || box == kYOBoomBox;
+    return reflectorBox == fromReflector;
+  };
   // Every box is read before the first check, so a text that is not a number is reported first.
-  for (const int box : {1, 3, 39, 4, 38}) BoxNumber(t[box]);
-  if (EmptyOrZero(t[39])) return {39, kReflectorLengthMissing};
+  for (const int box :
+       {kYODipoleDiamBox, kYODipoleLengthBox, kYOReflectorBox, kYOElementDiamBox, kYOBoomBox})
+    if (checked(box)) YOBoxNumber(state, box);
   std::int32_t mounting = -1;
   bs::TryStrToInt(state.YOBoomMountText, mounting);
-  if (mounting != 2 && EmptyOrZero(t[38])) return {38, kBoomDiameterMissing};
-  if (EmptyOrZero(t[1])) return {1, kDipoleDiameterMissing};
-  if (EmptyOrZero(t[3])) return {3, kDipoleLengthMissing};
-  if (EmptyOrZero(t[4])) return {4, kReflectorDiameterMissing};
+  const bool boomNeeded = mounting != bs::design::kNonMetal.index;
+  const struct {
+    int box;
+    const char* message;
+  } kChecks[] = {
+      {kYOReflectorBox, kReflectorLengthMissing},     {kYOBoomBox, kBoomDiameterMissing},
+      {kYODipoleDiamBox, kDipoleDiameterMissing},     {kYODipoleLengthBox, kDipoleLengthMissing},
+      {kYOElementDiamBox, kReflectorDiameterMissing},
+  };
+  for (const auto& check : kChecks) {
+    if (!checked(check.box) || (check.box == kYOBoomBox && !boomNeeded)) continue;
+    if (EmptyOrZero(state.YOText[check.box])) return {&RowOf(YOBoxes(), check.box), check.message};
+  }
   return {};
 }
 
-EstimateAction RunEstimate(State& state) {
-  const auto& t = state.YOText;
-  const double dd = BoxNumber(t[1]);
-  const double ld = BoxNumber(t[3]);
-  const double lr = BoxNumber(t[39]);
-  const double de = BoxNumber(t[4]);
-  const double boom = BoxNumber(t[38]);
+EstimateOutcome RunEstimate(State& state) {
+  const double dd = YOBoxNumber(state, kYODipoleDiamBox);
+  const double ld = YOBoxNumber(state, kYODipoleLengthBox);
+  const double lr = YOBoxNumber(state, kYOReflectorBox);
+  const double de = YOBoxNumber(state, kYOElementDiamBox);
+  const double boom = YOBoxNumber(state, kYOBoomBox);
   std::int32_t item = -1;
   bs::TryStrToInt(state.YOFreqFromText, item);
   std::int32_t mounting = -1;
   bs::TryStrToInt(state.YOBoomMountText, mounting);
-  switch (item) {
-    case kFromSingleDipole:
-      EstimateFromDipole(state, ld, dd);
-      return EstimateAction::kEstimated;
-    case kFromFoldedDipole:
-      // The folded dipole is 1.02 times as long as the single dipole.
-      EstimateFromDipole(state, bs::ToDouble(ld * 100.0L / 102.0L), dd);
-      return EstimateAction::kEstimated;
-    case kUseFrequencyEstimate:
-      return EstimateAction::kFrequencyEditable;
-    default:
-      if (item != kFromReflector || !(lr > 0) || !(de > 0)) return EstimateAction::kNothing;
-      EstimateFromReflector(state, lr, de, boom, mounting);
-      return EstimateAction::kEstimated;
-  }
+  const BoxRow& lengthRow =
+      RowOf(YOBoxes(), item == kFromReflector ? kYOReflectorBox : kYODipoleLengthBox);
+  // The walk starts from the typed length: a fault of the search names the length's box.
+  return Reading(lengthRow, [&]() -> EstimateOutcome {
+    switch (item) {
+      case kFromSingleDipole:
+        return {EstimateAction::kEstimated, EstimateFromDipole(state, ld, dd)};
+      case kFromFoldedDipole:
+        return {EstimateAction::kEstimated,
+                EstimateFromDipole(state, bs::design::SingleFromFoldedDipole(ld), dd)};
+      case kUseFrequencyEstimate:
+        return {EstimateAction::kFrequencyEditable, {}};
+      default:
+        if (item != kFromReflector || !(lr > 0) || !(de > 0)) return {};
+        return {EstimateAction::kEstimated, EstimateFromReflector(state, lr, de, boom, mounting)};
+    }
+  });
 }
 
 }  // namespace bs::exporting

@@ -29,8 +29,6 @@ enum FreqFrom : int {
   kUseFrequencyEstimate = 3
 };
 
-// Single dipole length in wavelengths for a diameter of x wavelengths (the design formula).
-double DipoleLengthRatio(double x);
 // Reflector length in mm for a boom correction c and a diameter x, both in wavelengths, at the
 // wavelength lambda in mm (the design formula).
 double ReflectorLengthMm(double correction, double x, double lambda);
@@ -74,11 +72,17 @@ inline constexpr const char* kDipoleDiameterMissing = "Dipole Diameter box empty
 inline constexpr const char* kDipoleLengthMissing = "Dipole length box empty or zero!";
 inline constexpr const char* kReflectorDiameterMissing = "Reflector Diameter box empty or zero!";
 
+// Which boxes the estimate's checks read: every one, as the screen's button does, or only those
+// of the chosen estimate (YOFreqFromText): the reflector's length, diameter and boom, or the
+// dipole's length and diameter.
+enum class EstimateChecks { kEveryBox, kSourceBoxes };
+
 // The checks of the estimate on the YO texts, in order: reflector length (39), boom diameter
 // (38, only when the mounting is not "Non metal"), dipole diameter (1), dipole length (3),
 // director/reflector diameter (4). Mounting is YOBoomMountText as a number. A non-empty text
-// that is not a number raises bs::ConvertError.
-BoxProblem CheckEstimateTexts(const bs::YagiVar::State& state);
+// that is not a number raises bs::ConvertError naming its box.
+Refusal CheckEstimateTexts(const bs::YagiVar::State& state,
+                           EstimateChecks checks = EstimateChecks::kEveryBox);
 
 // What the estimate did after its checks passed.
 enum class EstimateAction {
@@ -86,8 +90,13 @@ enum class EstimateAction {
   kFrequencyEditable,  // "Use frequency estimate": the user types the frequency
   kNothing,            // reflector item with a length or diameter below 0, or no item
 };
+struct EstimateOutcome {
+  EstimateAction action = EstimateAction::kNothing;
+  EstimateResult result;  // when estimated
+};
 // The estimate after the checks have passed, by YOFreqFromText: the reflector search (only with
 // Lr > 0 and De > 0), the single dipole search, the folded dipole search (length * 100 / 102).
-EstimateAction RunEstimate(bs::YagiVar::State& state);
+// A fault of the search names the length's box.
+EstimateOutcome RunEstimate(bs::YagiVar::State& state);
 
 }  // namespace bs::exporting

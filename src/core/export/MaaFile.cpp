@@ -3,7 +3,9 @@
 #include <algorithm>
 
 #include "core/design/Constants.h"
+#include "core/design/Mounting.h"
 #include "core/export/ElementTable.h"
+#include "core/export/YOBoxes.h"
 #include "core/platform/Arith.h"
 #include "core/platform/Errors.h"
 #include "core/platform/Numbers.h"
@@ -137,29 +139,48 @@ std::string RadSegLabel(const State& s, const std::string& dm1) {
   return "Rad:Seg = " + std::to_string(bs::RoundToEven(ratio)) + ":1";
 }
 
-std::string StoreTypedDimensions(State& s, const std::array<std::string, 40>& boxes) {
-  if (boxes[37] == "0") return kFrequencyZero;
+namespace {
+
+// The first director whose length and distance do not go together: a length without a distance
+// beyond the previous one names its distance box, a distance without a length its length box.
+int FirstUnmatchedDirectorBox(const State& s) {
+  for (int k = 1; k <= kTypedDirectors; ++k) {
+    const bool hasLength = s.DirLength[k] != 0;
+    const bool hasSpacing = s.DirSpacing[k] > 0;
+    if (hasLength && !hasSpacing) return DirDistanceBox(k);
+    if (hasSpacing && !hasLength) return DirLengthBox(k);
+  }
+  return DirLengthBox(1);
+}
+
+}  // namespace
+
+Refusal StoreTypedDimensions(State& s, const std::array<std::string, 40>& boxes) {
+  const auto refuse = [](int box, const char* message) {
+    return Refusal{&RowOf(YOBoxes(), box), message};
+  };
+  if (boxes[kYOFreqBox] == "0") return refuse(kYOFreqBox, kFrequencyZero);
   long double value = 0;
   // Each box is stored as soon as it is read; a faulty box stops with the earlier ones stored.
   const auto read = [&](int box) { return bs::TryStrToFloat(boxes[box], value); };
-  if (!read(37)) return kBoxError;
+  if (!read(kYOFreqBox)) return refuse(kYOFreqBox, kBoxError);
   s.DesignFreq = value == 0 ? 0.001 : bs::ToDouble(value);
   s.Wavelength = kLightSpeed / s.DesignFreq;
-  for (const auto& [box, field] : {std::pair{4, &State::ElementDiamMm},
-                                   {1, &State::DipoleDiam},
-                                   {39, &State::ReflectorLength},
-                                   {3, &State::SingleDipoleLength},
-                                   {2, &State::DipoleSpacing}}) {
-    if (!read(box)) return kBoxError;
+  for (const auto& [box, field] : {std::pair{kYOElementDiamBox, &State::ElementDiamMm},
+                                   {kYODipoleDiamBox, &State::DipoleDiam},
+                                   {kYOReflectorBox, &State::ReflectorLength},
+                                   {kYODipoleLengthBox, &State::SingleDipoleLength},
+                                   {kYODipoleDistBox, &State::DipoleSpacing}}) {
+    if (!read(box)) return refuse(box, kBoxError);
     s.*field = bs::ToDouble(value);
   }
   std::array<double, kTypedDirectors + 1> distance{};
   for (int k = 1; k <= kTypedDirectors; ++k) {
-    if (!read(2 * k + 3)) return kBoxError;
+    if (!read(DirLengthBox(k))) return refuse(DirLengthBox(k), kBoxError);
     s.DirLength[k] = bs::ToDouble(value);
   }
   for (int k = 1; k <= kTypedDirectors; ++k) {
-    if (!read(2 * k + 4)) return kBoxError;
+    if (!read(DirDistanceBox(k))) return refuse(DirDistanceBox(k), kBoxError);
     distance[k] = bs::ToDouble(value);
     const double previous = k == 1 ? s.DipoleSpacing : distance[k - 1];
     s.DirSpacing[k] = distance[k] - previous;
@@ -171,7 +192,7 @@ std::string StoreTypedDimensions(State& s, const std::array<std::string, 40>& bo
     if (s.DirSpacing[k] > 0) ++spacings;
   }
   s.NumDirectors = lengths;
-  if (spacings != lengths) return kDirectorMismatch;
+  if (spacings != lengths) return refuse(FirstUnmatchedDirectorBox(s), kDirectorMismatch);
   // The directors with a length, in order, each at its own typed distance: a director typed
   // after an empty one keeps its place on the boom.
   std::array<double, kTypedDirectors + 1> length{};
@@ -186,7 +207,7 @@ std::string StoreTypedDimensions(State& s, const std::array<std::string, 40>& bo
     previous = distance[k];
   }
   for (int k = j + 1; k <= kTypedDirectors; ++k) s.DirLength[k] = s.DirSpacing[k] = 0;
-  s.BoomMount = u'N';
+  s.BoomMount = bs::design::kNonMetal.code;
   return {};
 }
 

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "core/state/BoxTable.h"
 #include "core/state/YagiVar.h"
 
 namespace bs::exporting {
@@ -63,15 +64,14 @@ std::string SegmentLabel(bs::YagiVar::State& state, const std::string& dm1);
 std::string RadSegLabel(const bs::YagiVar::State& state, const std::string& dm1);
 
 // "Make Mmana" of the YO screen: the typed dimensions (the 39 box texts, [1..39]) into the
-// element table. Returns an empty text when the table is ready for the MMANA-GAL screen, else
-// the message that stops it ("Frequency showing as 0 MHz", "Error in a box (boxes), check
-// entries", "Director lengths and director spacing mismatch, check entries"). Every director
-// with a length is stored, in director order, at its own typed distance, also after a gap.
+// element table. Returns no refusal when the table is ready for the MMANA-GAL screen, else the
+// box at fault and the message that stops it ("Frequency showing as 0 MHz", "Error in a box
+// (boxes), check entries", "Director lengths and director spacing mismatch, check entries"). Every
+// director with a length is stored, in director order, at its own typed distance, also after a gap.
 inline constexpr const char* kFrequencyZero = "Frequency showing as 0 MHz";
 inline constexpr const char* kBoxError = "Error in a box (boxes), check entries";
 inline constexpr const char* kDirectorMismatch =
     "Director lengths and director spacing mismatch, check entries";
-std::string StoreTypedDimensions(bs::YagiVar::State& state,
-                                 const std::array<std::string, 40>& boxes);
+Refusal StoreTypedDimensions(bs::YagiVar::State& state, const std::array<std::string, 40>& boxes);
 
 }  // namespace bs::exporting

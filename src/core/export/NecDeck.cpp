@@ -6,6 +6,7 @@
 #include "core/design/Constants.h"
 #include "core/design/DesignValues.h"
 #include "core/design/Engine.h"
+#include "core/design/Mounting.h"
 #include "core/export/ElementTable.h"
 #include "core/export/MaaFile.h"
 #include "core/platform/Errors.h"
@@ -36,25 +37,15 @@ Wire ElementWire(const Element& e) {
   return {x, -half, 0, x, half, 0, e.diameter / 2000};
 }
 
-std::string MountingName(char16_t mount) {
-  switch (mount) {
-    case u'Y':
-      return "bonded through a metal boom";
-    case u'I':
-      return "insulated through a metal boom";
-    default:
-      return "on a non-metallic boom";
-  }
-}
-
 std::string Comments(const bs::YagiVar::State& s, bool folded) {
   std::string cards = "CM Beamsmith DL6WU long Zuzo, " + NecNumber(s.DesignFreq) + " MHz, " +
                       std::to_string(s.NumDirectors) + " directors" + kCardEnd;
   cards +=
       std::string("CM Free space; x along the boom (forward +x), y along the elements") + kCardEnd;
-  if (s.BoomMount == u'Y' || s.BoomMount == u'I') {
-    const double c = DesignBoomCorrectionMm(s) * (s.BoomMount == u'I' ? 0.5 : 1);
-    cards += "CM Designed " + MountingName(s.BoomMount) +
+  const bs::design::Mounting& mounting = bs::design::MountingFromCode(s.BoomMount);
+  if (mounting.ThroughMetalBoom()) {
+    const double c = DesignBoomCorrectionMm(s) * mounting.correctionShare;
+    cards += "CM Designed " + std::string(mounting.name) +
              "; modelled with non-metal lengths:" + kCardEnd;
     cards += "CM reflector and directors less the boom correction, " +
              NecNumber(std::round(c * 100) / 100) + " mm (whole mm)" + kCardEnd;
@@ -156,16 +147,6 @@ bs::simulate::ReportEstimate DesignReportEstimate(const bs::YagiVar::State& s) {
   estimate.gainDbi = static_cast<double>(bs::design::GainDbi(s.DirectorGain));
   estimate.beamwidthDeg = static_cast<double>(bs::design::BeamWidth(s.DirectorGain));
   return estimate;
-}
-
-bs::FileDialogOptions NecSaveDialogOptions() {
-  bs::FileDialogOptions options;
-  options.title = "Save NEC-2 model";
-  options.initialDir = bs::CurrentDir();
-  options.defaultExt = "nec";
-  options.filter = "NEC-2 models (*.nec)|*.nec|All files (*.*)|*.*";
-  options.fileName = "Zuzo.nec";
-  return options;
 }
 
 }  // namespace bs::exporting

@@ -45,9 +45,6 @@ std::string NecDeckText(const bs::YagiVar::State& state, const NecOptions& optio
 void WriteNecDeck(const std::string& path, const bs::YagiVar::State& state,
                   const NecOptions& options);
 
-// The save dialog of "Save .nec": NEC-2 models, "Zuzo.nec" in the working directory.
-bs::FileDialogOptions NecSaveDialogOptions();
-
 // The sweep of the same model; the SWR reference is 50 ohm for a single dipole, 200 ohm for a
 // folded dipole.
 bs::simulate::SweepRequest NecSweepRequest(const bs::YagiVar::State& state,

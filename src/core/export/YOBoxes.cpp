@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "core/design/Mounting.h"
+
 namespace bs::exporting {
 
 namespace {
@@ -16,14 +18,14 @@ struct FixedRow {
 };
 
 // The boxes before the directors, in their Tab order; the boom and the frequency are the
-// entries of a conversion.
+// entries of a conversion, the lengths and diameters those of the frequency estimate.
 constexpr FixedRow kFixedRows[] = {
     {kYOBoomBox, "Boom diam", "--boom", "Boom diameter mm for the conversion"},
-    {kYOReflectorBox, "Reflector length", nullptr, nullptr},
+    {kYOReflectorBox, "Reflector length", "--reflector", nullptr},
     {kYODipoleDistBox, "Dipole dist from ref", nullptr, nullptr},
-    {kYODipoleLengthBox, "Dipole length", nullptr, nullptr},
-    {kYODipoleDiamBox, "Dipole diameter", nullptr, nullptr},
-    {kYOElementDiamBox, "Director/Reflector diameter", nullptr, nullptr},
+    {kYODipoleLengthBox, "Dipole length", "--dipole", nullptr},
+    {kYODipoleDiamBox, "Dipole diameter", "--dipole-diam", nullptr},
+    {kYOElementDiamBox, "Director/Reflector diameter", "--element-diam", nullptr},
     {kYOFreqBox, "Frequency", "--freq", "Frequency MHz for the conversion (the file's frequency)"},
 };
 
@@ -82,7 +84,8 @@ ChoiceTable YOChoices() {
        nullptr,
        "boomMount",
        "How the reflector and directors sit in the boom",
-       {"through", "insulated", "nonmetal"}},
+       bs::design::MountingWords(),
+       {{bs::design::kBondedAlias, bs::design::kBonded.index}}},
   };
   return rows;
 }

@@ -18,6 +18,14 @@ enum YOBox : int {
   kYOReflectorBox = 39,
 };
 
+// The boxes of Dir k (1 to 16): its length and its distance from the reflector.
+constexpr int DirLengthBox(int k) {
+  return 2 * k + 3;
+}
+constexpr int DirDistanceBox(int k) {
+  return 2 * k + 4;
+}
+
 // Radio groups: RadioGroup1 "Calculate frequency from", RadioGroup2 "Elements in boom".
 enum YOGroup : int {
   kYOFreqFromGroup = 1,

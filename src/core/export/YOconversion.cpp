@@ -1,6 +1,8 @@
 #include "core/export/YOconversion.h"
 
 #include "core/design/Constants.h"
+#include "core/design/ElementFormulas.h"
+#include "core/export/YOBoxes.h"
 #include "core/platform/Arith.h"
 #include "core/platform/Numbers.h"
 
@@ -9,23 +11,27 @@ namespace bs::YOconversion {
 namespace {
 
 using bs::YagiVar::State;
+using namespace bs::exporting;  // the YO screen's box numbers
+
+// The number in a YO box; a text that is not one names the box.
+double YONumber(const State& state, int box) {
+  return Reading(RowOf(YOBoxes(), box),
+                 [&] { return bs::ToDouble(bs::StrToFloat(state.YOText[box])); });
+}
 
 constexpr int kReflectorSlot = 17;
-constexpr int kReflectorBox = 39;
 
 int LengthBox(int slot) {
-  return slot == kReflectorSlot ? kReflectorBox : 2 * slot + 3;
+  return slot == kReflectorSlot ? kYOReflectorBox : DirLengthBox(slot);
 }
 
 // How much longer than on a non-metallic boom an element of this mounting is, in units of C.
 double CorrectionShare(int mounting) {
-  if (mounting == kThrough) return 1.0;
-  if (mounting == kInsulated) return 0.5;
-  return 0.0;
+  return bs::design::MountingFromIndex(mounting).correctionShare;
 }
 
 bool IsMounting(int m) {
-  return m == kThrough || m == kInsulated || m == kNonMetal;
+  return m >= bs::design::kBonded.index && m <= bs::design::kNonMetal.index;
 }
 
 void ConvertAll(const State& state, int from, int to, ConvLengths& lengths) {
@@ -36,18 +42,10 @@ void ConvertAll(const State& state, int from, int to, ConvLengths& lengths) {
 
 }  // namespace
 
-Mounting MountingFromBoomMount(char16_t boomMount) {
-  if (boomMount == u'Y') return kThrough;
-  if (boomMount == u'I') return kInsulated;
-  return kNonMetal;
-}
-
 double BoomCorrectionMm(double boomMm, double freqMHz) {
   const double lambda = bs::ToDouble(bs::Divide(bs::design::kDesignLightSpeed, freqMHz));
   const double b = bs::ToDouble(bs::Divide(boomMm, lambda));
-  double c = bs::ToDouble(12.0L * b * b + 0.15L * b);
-  if (0.666 * b < c) c = bs::ToDouble(0.666L * b);
-  return bs::ToDouble(static_cast<long double>(c) * lambda);
+  return bs::ToDouble(static_cast<long double>(bs::design::FullBoomCorrection(b)) * lambda);
 }
 
 double ConvertLength(double length, int from, int to, double correctionMm) {
@@ -59,8 +57,7 @@ double ConvertLength(double length, int from, int to, double correctionMm) {
 
 ConvLengths ReadConversionLengths(const State& state) {
   ConvLengths lengths{};
-  for (int i = 1; i <= kReflectorSlot; ++i)
-    lengths[i] = bs::ToDouble(bs::StrToFloat(state.YOText[LengthBox(i)]));
+  for (int i = 1; i <= kReflectorSlot; ++i) lengths[i] = YONumber(state, LengthBox(i));
   return lengths;
 }
 
@@ -70,46 +67,48 @@ void WriteConversionLengths(State& state, const ConvLengths& lengths) {
 }
 
 double BoomCorrectionMm(const State& state) {
-  const double boom = bs::ToDouble(bs::StrToFloat(state.YOText[38]));
-  const double freq = bs::ToDouble(bs::StrToFloat(state.YOText[37]));
-  return BoomCorrectionMm(boom, freq);
+  const double boom = YONumber(state, kYOBoomBox);
+  const double freq = YONumber(state, kYOFreqBox);
+  // The boom is divided by the wavelength of the frequency: a fault names the frequency's box.
+  return Reading(RowOf(YOBoxes(), kYOFreqBox), [&] { return BoomCorrectionMm(boom, freq); });
 }
 
 void ConvertToThrough(const State& state, int from, ConvLengths& lengths) {
-  ConvertAll(state, from, kThrough, lengths);
+  ConvertAll(state, from, bs::design::kBonded.index, lengths);
 }
 
 void ConvertToInsulated(const State& state, int from, ConvLengths& lengths) {
-  ConvertAll(state, from, kInsulated, lengths);
+  ConvertAll(state, from, bs::design::kInsulated.index, lengths);
 }
 
 void ConvertToNonMetal(const State& state, int from, ConvLengths& lengths) {
-  ConvertAll(state, from, kNonMetal, lengths);
+  ConvertAll(state, from, bs::design::kNonMetal.index, lengths);
 }
 
 void ConvertLengths(State& state, int from, int to) {
   ConvLengths lengths = ReadConversionLengths(state);
-  if (to == kThrough) ConvertToThrough(state, from, lengths);
-  if (to == kInsulated) ConvertToInsulated(state, from, lengths);
-  if (to == kNonMetal) ConvertToNonMetal(state, from, lengths);
+  if (IsMounting(to)) ConvertAll(state, from, to, lengths);
   WriteConversionLengths(state, lengths);
 }
 
-BoxProblem CheckConversionTexts(const State& state) {
+Refusal CheckConversionTexts(const State& state) {
   struct Check {
     int box;
     const char* message;
   };
   static constexpr Check kChecks[] = {
-      {39, "Reflector length box empty or zero!"},
-      {38, "Boom diameter box empty or zero!"},
-      {1, "Dipole Diameter box empty or zero!"},
-      {3, "Dipole length box empty or zero!"},
-      {4, "Director/Reflector diameter box empty or zero!"},
-      {37, "Frequency box empty or zero!"},
+      {kYOReflectorBox, "Reflector length box empty or zero!"},
+      {kYOBoomBox, "Boom diameter box empty or zero!"},
+      {kYODipoleDiamBox, "Dipole Diameter box empty or zero!"},
+      {kYODipoleLengthBox, "Dipole length box empty or zero!"},
+      {kYOElementDiamBox, "Director/Reflector diameter box empty or zero!"},
+      {kYOFreqBox, "Frequency box empty or zero!"},
   };
-  for (const Check& check : kChecks)
-    if (EmptyOrZero(state.YOText[check.box])) return {check.box, check.message};
+  for (const Check& check : kChecks) {
+    const BoxRow& row = RowOf(YOBoxes(), check.box);
+    if (Reading(row, [&] { return EmptyOrZero(state.YOText[check.box]); }))
+      return {&row, check.message};
+  }
   return {};
 }
 

@@ -19,19 +19,13 @@
 
 namespace bs::YOconversion {
 
-// How the parasitic elements are mounted; the values are the YO screen's item indexes
-// (YOBoomMountText) and the conversion dialog's.
-enum Mounting : int { kThrough = 0, kInsulated = 1, kNonMetal = 2 };
-
-// The design's mounting code ('Y' bonded through a metal boom, 'I' insulated through it, 'N' or
-// anything else a non-metallic boom) as a Mounting.
-Mounting MountingFromBoomMount(char16_t boomMount);
-
 // Full boom correction in mm for a boom boomMm across at freqMHz: with lambda = 299792 / f and
 // b = boom / lambda, the smaller of 12 b^2 + 0.15 b and 0.666 b, times lambda. A frequency of 0
 // raises bs::MathError ("Floating point division by zero").
 double BoomCorrectionMm(double boomMm, double freqMHz);
 
+// Mountings are given by their radio item (bs::design::Mounting::index), as the YO screen keeps
+// them (YOBoomMountText) and the conversion dialog offers them.
 // A length L for mounting `from` converted to mounting `to` with the full correction C:
 // through = non-metal + C, insulated = non-metal + C / 2, rounded to the nearest whole mm (ties to
 // even). A length of 0 or below, the same mounting, or a mounting outside 0..2 give L unchanged.
@@ -60,8 +54,8 @@ void ConvertToNonMetal(const bs::YagiVar::State& state, int from, ConvLengths& l
 void ConvertLengths(bs::YagiVar::State& state, int from, int to);
 
 // The checks of the YO screen's "Convert" button, in their order: the first text (by box
-// number) that is empty or zero, with its message; box 0 and an empty message when all pass.
+// number) that is empty or zero, with its message; no refusal when all pass.
 // A non-empty text that is not a number raises bs::ConvertError.
-BoxProblem CheckConversionTexts(const bs::YagiVar::State& state);
+Refusal CheckConversionTexts(const bs::YagiVar::State& state);
 
 }  // namespace bs::YOconversion

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 
+#include "core/export/YOBoxes.h"
 #include "core/platform/Numbers.h"
 #include "core/platform/Strings.h"
 #include "core/platform/TextFile.h"
@@ -28,7 +29,8 @@ void AddLine(std::string& text, const std::string& line) {
 YODirLines MakeYODirLines(const State& state) {
   YODirLines lines;
   lines[0] = "";
-  for (int k = 1; k <= 16; ++k) lines[k] = state.YOText[2 * k + 4] + "\t" + state.YOText[2 * k + 3];
+  for (int k = 1; k <= 16; ++k)
+    lines[k] = state.YOText[DirDistanceBox(k)] + "\t" + state.YOText[DirLengthBox(k)];
   return lines;
 }
 
@@ -44,11 +46,11 @@ std::string YagFileText(const State& state) {
   const YODirLines dirs = MakeYODirLines(state);
   std::string text;
   AddLine(text, state.YODescription);
-  AddLine(text, t[37] + " MHz");
+  AddLine(text, t[kYOFreqBox] + " MHz");
   AddLine(text, std::to_string(CountYagElements(dirs)) + "  elements,  millimeters");
-  AddLine(text, "\t" + t[4] + "\t" + t[1]);
-  AddLine(text, "0\t" + t[39]);
-  AddLine(text, t[2] + "\t\t" + t[3]);
+  AddLine(text, "\t" + t[kYOElementDiamBox] + "\t" + t[kYODipoleDiamBox]);
+  AddLine(text, "0\t" + t[kYOReflectorBox]);
+  AddLine(text, t[kYODipoleDistBox] + "\t\t" + t[kYODipoleLengthBox]);
   for (int k = 1; k <= 16; ++k)
     if (dirs[k].size() > 3) AddLine(text, dirs[k]);
   return text;
@@ -104,21 +106,21 @@ bool ReadYagFile(State& state, const std::string& path) {
   auto& t = state.YOText;
   const auto next = [&] { return bs::SaveInfo::ReadValue(file); };
   next();  // the description
-  t[37] = FirstNumber(next());
+  t[kYOFreqBox] = FirstNumber(next());
   bs::StrToInt(FirstNumber(next()));  // the element count must be a whole number
   const std::string diameters = next();
-  t[4] = FirstNumber(diameters);
-  t[1] = LastNumber(diameters);
-  t[39] = LastNumber(next());
+  t[kYOElementDiamBox] = FirstNumber(diameters);
+  t[kYODipoleDiamBox] = LastNumber(diameters);
+  t[kYOReflectorBox] = LastNumber(next());
   const std::string dipole = next();
-  t[2] = FirstNumber(dipole);
-  t[3] = LastNumber(dipole);
+  t[kYODipoleDistBox] = FirstNumber(dipole);
+  t[kYODipoleLengthBox] = LastNumber(dipole);
   for (int k = 1; k <= 16; ++k) {
     const std::string line = next();
-    t[2 * k + 4] = FirstNumber(line);
-    t[2 * k + 3] = LastNumber(line);
+    t[DirDistanceBox(k)] = FirstNumber(line);
+    t[DirLengthBox(k)] = LastNumber(line);
   }
-  t[38] = "0";
+  t[kYOBoomBox] = "0";
   state.YOBoomMountText = "2";
   state.YOFreqFromText = "3";
   return true;
@@ -128,16 +130,6 @@ std::string ExportStartFolder(const std::string& name) {
   const std::string dir = bs::CurrentDir();
   const std::string folder = bs::JoinPath(dir, "\\" + name);
   return bs::DirectoryExists(folder) ? folder : dir;
-}
-
-bs::FileDialogOptions YagDialogOptions(const std::string& title, const std::string& filter) {
-  bs::FileDialogOptions options;
-  options.title = title;
-  options.initialDir = ExportStartFolder("YOFiles");
-  options.defaultExt = "yag";
-  options.filter = filter;
-  options.fileName = "Untitled.yag";
-  return options;
 }
 
 std::string YagLoadedMessage(const std::string& path) {

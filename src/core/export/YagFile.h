@@ -61,8 +61,6 @@ bool ReadYagFile(bs::YagiVar::State& state, const std::string& path);
 // Where the export file dialogs open: the folder `name` ("YOFiles", "MmanaFiles") under the
 // working directory when it exists, else the working directory itself.
 std::string ExportStartFolder(const std::string& name);
-// The open and save dialogs of .yag files: in YOFiles (ExportStartFolder), "Untitled.yag".
-bs::FileDialogOptions YagDialogOptions(const std::string& title, const std::string& filter);
 
 // "   name loaded   " for a path (the name after the last folder separator).
 std::string YagLoadedMessage(const std::string& path);

@@ -5,10 +5,24 @@
 
 namespace bs {
 
-// Base of every error that the top-level handler shows in a message box.
+struct BoxRow;  // a row of a screen's box table (core/state/BoxTable.h)
+
+// Base of every error that the top-level handler shows in a message box. An error may name the
+// box whose text or value the failing step was reading: the screen focuses that box and the
+// command line prefixes its option.
 class Error : public std::runtime_error {
  public:
-  using std::runtime_error::runtime_error;
+  explicit Error(const std::string& message, const BoxRow* row = nullptr)
+      : std::runtime_error(message), row_(row) {}
+  // The box the error comes from; nullptr when no box is at fault.
+  const BoxRow* Row() const noexcept { return row_; }
+  // Names `row` unless a step further in already named its own.
+  void NameRowUnlessNamed(const BoxRow& row) noexcept {
+    if (!row_) row_ = &row;
+  }
+
+ private:
+  const BoxRow* row_;
 };
 
 // Text that is not a number of the wanted kind.

@@ -28,6 +28,18 @@ const ChoiceRow& RowOf(ChoiceTable table, int group) {
   return FindRow(table, &ChoiceRow::group, group, "radio group");
 }
 
+void Refuse(const Refusal& refusal) {
+  throw Error(refusal.message, refusal.row);
+}
+
+int ChoiceItemOf(const ChoiceRow& row, std::string_view word) {
+  for (std::size_t i = 0; i < row.optionItems.size(); ++i)
+    if (word == row.optionItems[i]) return static_cast<int>(i);
+  for (const auto& [alias, item] : row.optionAliases)
+    if (word == alias) return item;
+  return -1;
+}
+
 std::string OptionHelp(const BoxRow& row) {
   return row.help ? row.help : row.label;
 }

@@ -12,8 +12,11 @@
 // and the YO screen's boxes name their entry of YOText: bs::StateText::YOBox(12).
 #include <span>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
+#include "core/platform/Errors.h"
 #include "core/state/YagiVar.h"
 
 namespace bs {
@@ -68,7 +71,12 @@ struct ChoiceRow {
   const char* jsonKey;                   // the key among the JSON entries; nullptr: none
   const char* help;                      // the option's help line
   std::vector<const char*> optionItems;  // the option's values, one per item
+  // Further words the option takes, each for an item (its index); none by default.
+  std::vector<std::pair<const char*, int>> optionAliases = {};
 };
+
+// The item a word of the group's option names (an option value or an alias); -1 for none.
+int ChoiceItemOf(const ChoiceRow& row, std::string_view word);
 
 using ChoiceTable = std::span<const ChoiceRow>;
 
@@ -77,6 +85,29 @@ const ChoiceRow& RowOf(ChoiceTable table, int group);
 
 // The row of box number `box`; raises std::out_of_range when the table has none.
 const BoxRow& RowOf(BoxTable table, int box);
+// Runs a step that reads the text or value of `row`'s box: an error the step raises names that
+// box, unless a step further in named its own. Returns what the step returns.
+template <typename Step>
+decltype(auto) Reading(const BoxRow& row, Step&& step) {
+  try {
+    return step();
+  } catch (Error& e) {
+    e.NameRowUnlessNamed(row);
+    throw;
+  }
+}
+
+// An entry check's refusal: the box it comes from and the message the user sees; an empty
+// message when the entries pass.
+struct Refusal {
+  const BoxRow* row = nullptr;
+  std::string message;
+  explicit operator bool() const { return !message.empty(); }
+};
+
+// The refusal as an error, for a road that stops at the first refused entry.
+[[noreturn]] void Refuse(const Refusal& refusal);
+
 // The option's help line: `help`, or else the label.
 std::string OptionHelp(const BoxRow& row);
 // The box's start text with the given decimal separator.

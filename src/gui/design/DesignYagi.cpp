@@ -49,7 +49,7 @@ QLabel* MakeTitle(QWidget* panel, const char* name, const QString& text) {
 bool MovedToAnotherControl(const QFocusEvent* event) {
   const Qt::FocusReason reason = event->reason();
   return reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason &&
-         reason != Qt::MenuBarFocusReason;
+         reason != Qt::MenuBarFocusReason && reason != kRefusedBoxFocusReason;
 }
 
 }  // namespace

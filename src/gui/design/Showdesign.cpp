@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "core/design/Design.h"
+#include "core/export/FileKinds.h"
 #include "core/export/NecDeck.h"
 #include "core/export/YagFile.h"
 #include "core/platform/Dialogs.h"
@@ -153,7 +154,7 @@ void TYagibaseform2::PrintIt() {
 }
 
 void TYagibaseform2::SaveYO() {
-  const auto path = exporting::AskForYagFile("Zuzo Optimiser (*.yag)|*.yag|All files (*.*)|*.*");
+  const auto path = exporting::AskForYagFile(bs::exporting::kYagFromDesign);
   if (!path) return;
   // A failed write raises before the message and keeps any earlier file.
   bs::exporting::WriteDesignYag(bs::YagiVar::Global(), *path);
@@ -176,7 +177,8 @@ void TYagibaseform2::Showbalun() {
 }
 
 void TYagibaseform2::SaveNec() {
-  const auto path = bs::TheDialogs().SaveFile(bs::exporting::NecSaveDialogOptions());
+  const auto path =
+      bs::TheDialogs().SaveFile(bs::exporting::DialogOptions(bs::exporting::kNecModel));
   if (!path) return;
   bs::exporting::WriteNecDeck(*path, bs::YagiVar::Global(), {});
   bs::TheDialogs().ShowMessage(*path + " saved");

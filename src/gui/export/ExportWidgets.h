@@ -4,10 +4,12 @@
 #include <optional>
 #include <string>
 
+#include "core/export/FileKinds.h"
+
 namespace bs::gui::exporting {
 
 // The questions before a .yag file is written: the default beep, the description (kept in
 // YODescription) and the save dialog with the given filter. Nothing when the user cancels either.
-std::optional<std::string> AskForYagFile(const std::string& filter);
+std::optional<std::string> AskForYagFile(const bs::exporting::FileKind& kind);
 
 }  // namespace bs::gui::exporting

@@ -1,6 +1,7 @@
 #include "gui/export/MmanaFile.h"
 
 #include "core/export/ElementTable.h"
+#include "core/export/FileKinds.h"
 #include "core/export/YagFile.h"
 #include "core/platform/Dialogs.h"
 #include "core/platform/Errors.h"
@@ -15,8 +16,6 @@ namespace bs::gui {
 using namespace bs::gui::exporting;
 
 namespace {
-
-constexpr const char* kMmanaFolder = "MmanaFiles";
 
 QStringList Items(const std::vector<std::string>& items) {
   QStringList list;
@@ -181,7 +180,8 @@ void TYagibaseform6::Button1Click() {
   }
   if (s.BoomMount != u'N') dialogs.ShowMessage(bs::exporting::kNotInsulated);
   const std::string dir = bs::CurrentDir();
-  const std::string folder = bs::JoinPath(dir, std::string("\\") + kMmanaFolder);
+  const std::string folder =
+      bs::JoinPath(dir, std::string("\\") + bs::exporting::kMmanaFilesFolder);
   if (!bs::DirectoryExists(folder)) {
     try {
       bs::ForceDirectory(folder);
@@ -189,12 +189,8 @@ void TYagibaseform6::Button1Click() {
       dialogs.ShowMessage(bs::exporting::kNoMmanaFolder);
     }
   }
-  bs::FileDialogOptions options;
-  options.title = "Create a .MAA file";
-  options.initialDir = bs::exporting::ExportStartFolder(kMmanaFolder);
-  options.defaultExt = "maa";
-  options.fileName = choices.name + ".maa";
-  const auto path = dialogs.SaveFile(options);
+  const auto path = dialogs.SaveFile(
+      bs::exporting::DialogOptions(bs::exporting::kMaaFile, choices.name + ".maa"));
   if (!path) return;
   bs::exporting::WriteMaaFile(s, choices, *path);
   bs::SetCurrentDir(dir);

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "core/export/Estimate.h"
+#include "core/export/FileKinds.h"
 #include "core/export/MaaFile.h"
 #include "core/export/NecDeck.h"
 #include "core/export/YOBoxes.h"
@@ -22,13 +23,15 @@
 namespace bs::gui {
 
 using namespace bs::gui::exporting;
+using bs::exporting::DirDistanceBox;
+using bs::exporting::DirLengthBox;
+using bs::exporting::kYOFreqBox;
 
 namespace {
 
 constexpr int kRow = 28;
 constexpr int kRowStep = 38;
 constexpr int kManualTopic = 90;
-const char* const kYagFilter = "Zuzo Optimiser (*.yag)|*.yag|All files (*.*)|*.*";
 
 bs::YagiVar::State& Shared() {
   return bs::YagiVar::Global();
@@ -93,10 +96,10 @@ void TYagibaseform5::BuildFirstColumn() {
   RadioGroup1 = MakeGroup(Client(), bs::exporting::kYOFreqFromGroup, QRect(40, 488, 360, 150));
   const bs::BoxRow& freq = RowOf(bs::exporting::YOBoxes(), bs::exporting::kYOFreqBox);
   MakeLabel(Client(), nullptr, freq.label, QRect(40, 654, 200, kRow), ControlFont(15), Qt::white);
-  Edit[37] = MakeEdit(Client(), freq.name, QRect(250, 654, 130, kRow), ControlFont(15));
-  Edit[37]->setReadOnly(true);
+  Edit[kYOFreqBox] = MakeEdit(Client(), freq.name, QRect(250, 654, 130, kRow), ControlFont(15));
+  Edit[kYOFreqBox]->setReadOnly(true);
   // A read-only frequency is shown greyed: it is the estimate's, not the user's.
-  Edit[37]->setStyleSheet("QLineEdit:read-only { background: #d4d0c8; }");
+  Edit[kYOFreqBox]->setStyleSheet("QLineEdit:read-only { background: #d4d0c8; }");
 }
 
 void TYagibaseform5::BuildDirectorColumns(int first, int left, const char* distanceCaption) {
@@ -110,10 +113,10 @@ void TYagibaseform5::BuildDirectorColumns(int first, int left, const char* dista
     const int top = 158 + (k - first) * 66;
     MakeLabel(Client(), nullptr, "Dir " + QString::number(k), QRect(left, top, 74, kRow),
               ControlFont(15), Qt::white);
-    Edit[2 * k + 3] =
-        MakeEdit(Client(), EditName(2 * k + 3), QRect(left + 80, top, 110, kRow), ControlFont(15));
-    Edit[2 * k + 4] =
-        MakeEdit(Client(), EditName(2 * k + 4), QRect(left + 200, top, 110, kRow), ControlFont(15));
+    Edit[DirLengthBox(k)] = MakeEdit(Client(), EditName(DirLengthBox(k)),
+                                     QRect(left + 80, top, 110, kRow), ControlFont(15));
+    Edit[DirDistanceBox(k)] = MakeEdit(Client(), EditName(DirDistanceBox(k)),
+                                       QRect(left + 200, top, 110, kRow), ControlFont(15));
   }
 }
 
@@ -185,7 +188,7 @@ void TYagibaseform5::SetBoxesFromValues() {
   RadioGroup1->SetItemIndex(IndexFromText(s.YOFreqFromText));
   RadioGroup2->SetItemIndex(IndexFromText(s.YOBoomMountText));
   // The frequency is typed only while "Use frequency estimate" is selected.
-  Edit[37]->setReadOnly(RadioGroup1->ItemIndex() != bs::exporting::kUseFrequencyEstimate);
+  Edit[kYOFreqBox]->setReadOnly(RadioGroup1->ItemIndex() != bs::exporting::kUseFrequencyEstimate);
 }
 
 void TYagibaseform5::FormClose() {
@@ -201,7 +204,7 @@ void TYagibaseform5::FormActivate() {
 
 void TYagibaseform5::GenerateYO() {
   ExitYOvar();
-  const auto path = AskForYagFile("YO files (*.yag)|*.yag|All files (*.*)|*.*");
+  const auto path = AskForYagFile(bs::exporting::kYagFromYOScreen);
   if (!path) return;
   GenerateYOfile(*path);
   bs::TheDialogs().ShowMessage(*path + bs::exporting::kYagCreated);
@@ -215,7 +218,7 @@ void TYagibaseform5::GenerateYOfile(const std::string& fileName) {
 
 void TYagibaseform5::LoadYag() {
   auto& dialogs = bs::TheDialogs();
-  const auto path = dialogs.OpenFile(bs::exporting::YagDialogOptions("Get YO file", kYagFilter));
+  const auto path = dialogs.OpenFile(bs::exporting::DialogOptions(bs::exporting::kYagToLoad));
   if (!path) {
     SetBoxesFromValues();
     return;
@@ -229,15 +232,15 @@ void TYagibaseform5::LoadYag() {
   SetBoxesFromValues();
 }
 
-void TYagibaseform5::Refuse(int box, const std::string& message) {
-  bs::TheDialogs().ShowMessage(message);
-  Edit[box]->setFocus();
+void TYagibaseform5::Refuse(const bs::Refusal& refusal) {
+  bs::TheDialogs().ShowMessage(refusal.message);
+  if (refusal.row) Edit[refusal.row->box]->setFocus();
 }
 
 void TYagibaseform5::ConvertScreen() {
   ExitYOvar();
-  if (const bs::BoxProblem problem = bs::YOconversion::CheckConversionTexts(Shared())) {
-    Refuse(problem.box, problem.message);
+  if (const bs::Refusal refusal = bs::YOconversion::CheckConversionTexts(Shared())) {
+    Refuse(refusal);
     return;
   }
   {
@@ -250,25 +253,25 @@ void TYagibaseform5::ConvertScreen() {
 void TYagibaseform5::CalcFfromRef() {
   ExitYOvar();
   auto& s = Shared();
-  if (const bs::BoxProblem problem = bs::exporting::CheckEstimateTexts(s)) {
-    Refuse(problem.box, problem.message);
+  if (const bs::Refusal refusal = bs::exporting::CheckEstimateTexts(s)) {
+    Refuse(refusal);
     SetBoxesFromValues();
     return;
   }
   const bool typed = RadioGroup1->ItemIndex() == bs::exporting::kUseFrequencyEstimate;
-  Edit[37]->setReadOnly(!typed);
-  const bs::exporting::EstimateAction action = bs::exporting::RunEstimate(s);
+  Edit[kYOFreqBox]->setReadOnly(!typed);
+  const bs::exporting::EstimateAction action = bs::exporting::RunEstimate(s).action;
   if (action == bs::exporting::EstimateAction::kNothing) return;
-  if (typed) Edit[37]->setFocus();
+  if (typed) Edit[kYOFreqBox]->setFocus();
   SetBoxesFromValues();
 }
 
 bool TYagibaseform5::StoreTypedDimensions() {
   std::array<std::string, 40> boxes;
   for (int box = 1; box <= bs::YagiVar::kYOBoxes; ++box) boxes[box] = FromQ(Edit[box]->text());
-  const std::string refusal = bs::exporting::StoreTypedDimensions(Shared(), boxes);
-  if (refusal.empty()) return true;
-  bs::TheDialogs().ShowMessage(refusal);
+  const bs::Refusal refusal = bs::exporting::StoreTypedDimensions(Shared(), boxes);
+  if (!refusal) return true;
+  Refuse(refusal);
   return false;
 }
 
@@ -284,7 +287,8 @@ void TYagibaseform5::PButton4Click() {
 // The NEC-2 model of the typed dimensions, which are non-metal lengths.
 void TYagibaseform5::SaveNec() {
   if (!StoreTypedDimensions()) return;
-  const auto path = bs::TheDialogs().SaveFile(bs::exporting::NecSaveDialogOptions());
+  const auto path =
+      bs::TheDialogs().SaveFile(bs::exporting::DialogOptions(bs::exporting::kNecModel));
   if (!path) return;
   bs::exporting::WriteNecDeck(*path, Shared(), {});
   bs::TheDialogs().ShowMessage(*path + " saved");

@@ -62,7 +62,7 @@ class TYagibaseform5 : public TYagibaseform {
   void AdjustMenu();
   void BindEvents();
   void SetTabOrder();
-  void Refuse(int box, const std::string& message);
+  void Refuse(const bs::Refusal& refusal);
 };
 
 }  // namespace bs::gui

@@ -1,15 +1,35 @@
 #include "gui/platform/ErrorGuard.h"
 
+#include <QWidget>
+
 #include "core/platform/Dialogs.h"
 #include "core/platform/Errors.h"
+#include "core/state/BoxTable.h"
 
 namespace bs::gui {
+
+namespace {
+
+void FocusNamedBox(const bs::Error& error) {
+  const bs::BoxRow* row = error.Row();
+  if (!row || !row->name) return;
+  QWidget* screen = QApplication::activeModalWidget();
+  if (!screen) screen = QApplication::activeWindow();
+  if (!screen) return;
+  auto* box = screen->findChild<QWidget*>(QString::fromUtf8(row->name));
+  if (box && box->isVisible() && box->isEnabled()) box->setFocus(kRefusedBoxFocusReason);
+}
+
+}  // namespace
 
 void ShowCurrentError() {
   try {
     throw;
   } catch (const std::bad_alloc&) {
     bs::TheDialogs().ShowMessage("Out of memory");
+  } catch (const bs::Error& e) {
+    bs::TheDialogs().ShowMessage(bs::VisibleText(e.what()));
+    FocusNamedBox(e);
   } catch (const std::exception& e) {
     bs::TheDialogs().ShowMessage(bs::VisibleText(e.what()));
   } catch (...) {

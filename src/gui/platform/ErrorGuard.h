@@ -7,7 +7,12 @@
 
 namespace bs::gui {
 
-// Shows the message of the error in flight; call from a catch block.
+// The focus reason of the box an error names taking the focus after its message: the program's
+// own move, which a box's exit handler does not count as the user leaving it.
+inline constexpr Qt::FocusReason kRefusedBoxFocusReason = Qt::NoFocusReason;
+
+// Shows the message of the error in flight; call from a catch block. When the error names a box
+// that the active screen shows, that box takes the focus.
 void ShowCurrentError();
 
 template <typename F>

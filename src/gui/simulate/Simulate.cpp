@@ -2,6 +2,7 @@
 
 #include <QMetaObject>
 
+#include "core/export/FileKinds.h"
 #include "core/export/NecDeck.h"
 #include "core/platform/Dialogs.h"
 #include "core/platform/Numbers.h"
@@ -252,13 +253,8 @@ void TSimulateForm::PrintButtonClick() {
 
 void TSimulateForm::CsvButtonClick() {
   if (!result_) return;
-  bs::FileDialogOptions options;
-  options.title = "Save CSV";
-  options.initialDir = CurrentDir();
-  options.defaultExt = "csv";
-  options.filter = "CSV files (*.csv)|*.csv|All files (*.*)|*.*";
-  options.fileName = "Simulation.csv";
-  const auto path = bs::TheDialogs().SaveFile(options);
+  const auto path =
+      bs::TheDialogs().SaveFile(bs::exporting::DialogOptions(bs::exporting::kSweepCsv));
   if (!path) return;
   WriteTextFile(*path, bs::simulate::SweepCsv(*result_, "\r\n"));
   StatusLabel->setText("Saved " + ToQ(*path));
