@@ -31,8 +31,8 @@ class QuarterWaveCommand final : public Command {
         texts_.at(bs::calculators::kQuarterVelocityBox));
     const long double length = bs::calculators::QuarterWaveLength(e);
     const long double impedance = bs::calculators::QuarterWaveImpedance(e);
-    const std::string lengthText = bs::FormatFixed(length, 5, 1);
-    const std::string impedanceText = bs::FormatFixed(impedance, 5, 1);
+    const std::string lengthText = bs::calculators::QuarterWaveLengthText(e);
+    const std::string impedanceText = bs::calculators::QuarterWaveImpedanceText(e);
     if (json_) {
       Json json = Json::object();
       AddBoxJson(json, QuarterWaveBoxes(), texts_);

@@ -66,10 +66,7 @@ bs::YagiVar::State StateFromYag(const std::string& path) {
   bs::YagiVar::State state;
   bs::YagiVar::StartUp(state);
   if (!bs::exporting::ReadYagFile(state, path)) throw bs::Error("Could not read " + path);
-  std::array<std::string, 40> boxes{};
-  for (int i = 1; i <= bs::YagiVar::kYOBoxes; ++i) boxes[i] = state.YOText[i];
-  if (const bs::Refusal refusal = bs::exporting::StoreTypedDimensions(state, boxes))
-    bs::Refuse(refusal);
+  if (const bs::Refusal refusal = bs::exporting::StoreTypedDimensions(state)) bs::Refuse(refusal);
   return state;
 }
 

@@ -137,8 +137,7 @@ class YagCommand final : public Command {
   bool Given(int box) const { return request_.conversionBoxes.count(box) != 0; }
 
   static void StoreTyped(bs::YagiVar::State& state) {
-    if (const bs::Refusal refusal = bs::exporting::StoreTypedDimensions(state, state.YOText))
-      bs::Refuse(refusal);
+    if (const bs::Refusal refusal = bs::exporting::StoreTypedDimensions(state)) bs::Refuse(refusal);
   }
 
   void WriteMaa(bs::YagiVar::State& state) const {

@@ -143,6 +143,14 @@ long double QuarterWaveLength(const QuarterWaveEntries& e) {
                  [&] { return bs::Divide(bs::Divide(shortened, e.freq), 4.0L); });
 }
 
+std::string QuarterWaveLengthText(const QuarterWaveEntries& e) {
+  return BoxText(QuarterWaveLength(e));
+}
+
+std::string QuarterWaveImpedanceText(const QuarterWaveEntries& e) {
+  return BoxText(QuarterWaveImpedance(e));
+}
+
 long double QuarterWaveImpedance(const QuarterWaveEntries& e) {
   // A negative product comes from the one impedance below 0; overflow from the larger one.
   const int box = e.zin < 0 || (e.zout >= 0 && e.zin > e.zout) ? kQuarterZinBox : kQuarterZoutBox;

@@ -59,5 +59,8 @@ QuarterWaveEntries ParseQuarterWave(const std::string& freqText, const std::stri
 long double QuarterWaveLength(const QuarterWaveEntries& e);
 // The geometric mean of the two impedances.
 long double QuarterWaveImpedance(const QuarterWaveEntries& e);
+// The two result boxes' texts: fixed(5, 1).
+std::string QuarterWaveLengthText(const QuarterWaveEntries& e);
+std::string QuarterWaveImpedanceText(const QuarterWaveEntries& e);
 
 }  // namespace bs::calculators

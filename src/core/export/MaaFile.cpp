@@ -155,6 +155,11 @@ int FirstUnmatchedDirectorBox(const State& s) {
 
 }  // namespace
 
+Refusal StoreTypedDimensions(State& s) {
+  const std::array<std::string, 40> boxes = s.YOText;
+  return StoreTypedDimensions(s, boxes);
+}
+
 Refusal StoreTypedDimensions(State& s, const std::array<std::string, 40>& boxes) {
   const auto refuse = [](int box, const char* message) {
     return Refusal{&RowOf(YOBoxes(), box), message};

@@ -73,5 +73,8 @@ inline constexpr const char* kBoxError = "Error in a box (boxes), check entries"
 inline constexpr const char* kDirectorMismatch =
     "Director lengths and director spacing mismatch, check entries";
 Refusal StoreTypedDimensions(bs::YagiVar::State& state, const std::array<std::string, 40>& boxes);
+// The same for the texts the state keeps for the YO screen (YOText), as a loaded .yag file
+// leaves them.
+Refusal StoreTypedDimensions(bs::YagiVar::State& state);
 
 }  // namespace bs::exporting

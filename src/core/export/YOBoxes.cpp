@@ -54,8 +54,14 @@ struct Table {
   }
 
   void Add(int box, const char* option, const char* help) {
-    rows.push_back({box, names[box].c_str(), StateText::YOBox(box), nullptr, labels[box].c_str(),
-                    option, nullptr, help});
+    rows.push_back({.box = box,
+                    .name = names[box].c_str(),
+                    .text = StateText::YOBox(box),
+                    .labelName = nullptr,
+                    .label = labels[box].c_str(),
+                    .option = option,
+                    .jsonKey = nullptr,
+                    .help = help});
   }
 };
 

@@ -4,10 +4,12 @@
 // core's conversions and the command line all read the same row. The saved-data file's layout
 // names its texts the same way (StateText).
 //
-// A screen declares its table once, for example
+// A screen declares its table once, each row with designated initializers so that no two texts
+// can swap places unseen, for example
 //   const bs::BoxRow kGainBoxes[] = {
-//       {1, "Edit1", bs::StateText(&bs::YagiVar::State::GainFreqText), "Label2",
-//        "Frequency in MHz", "--freq", "frequency", nullptr},
+//       {.box = 1, .name = "Edit1", .text = bs::StateText(&bs::YagiVar::State::GainFreqText),
+//        .labelName = "Label2", .label = "Frequency in MHz", .option = "--freq",
+//        .jsonKey = "frequency", .help = nullptr},
 //   };
 // and the YO screen's boxes name their entry of YOText: bs::StateText::YOBox(12).
 #include <span>

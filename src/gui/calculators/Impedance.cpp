@@ -218,10 +218,10 @@ void TForm2::Button2Click() {
                                         FromQ(Edit6->text()), FromQ(Edit9->text()));
   Label14->setVisible(true);
   Edit7->setVisible(true);
-  Edit7->setText(ToQ(bs::FormatFixed(calc::QuarterWaveLength(e), 5, 1)));
+  Edit7->setText(ToQ(calc::QuarterWaveLengthText(e)));
   Label15->setVisible(true);
   Edit8->setVisible(true);
-  Edit8->setText(ToQ(bs::FormatFixed(calc::QuarterWaveImpedance(e), 5, 1)));
+  Edit8->setText(ToQ(calc::QuarterWaveImpedanceText(e)));
 }
 
 void TForm2::ContentsHTML1Click() {
