@@ -32,11 +32,6 @@ std::string OptionOf(const bs::Error& error) {
   return row && row->option ? row->option : std::string();
 }
 
-std::string TextOf(const BoxTexts& texts, int box) {
-  const auto text = texts.find(box);
-  return text == texts.end() ? std::string() : text->second;
-}
-
 CLI::Option* AddChoiceOption(CLI::App& app, const ChoiceRow& row,
                              std::function<void(int item)> choose) {
   std::string values;

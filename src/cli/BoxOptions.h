@@ -12,8 +12,8 @@
 
 namespace bs::cli {
 
-// The typed texts of a table's boxes, by box number.
-using BoxTexts = std::map<int, std::string>;
+using bs::BoxTexts;
+using bs::TextOf;
 
 // The texts a table's boxes start with: the shared state's start texts for the boxes it keeps,
 // the rows' start texts (in the user's decimal separator) for the others.
@@ -39,9 +39,6 @@ std::map<std::string, Value> ChoiceValues(const ChoiceRow& row) {
 
 // The option of the box an error names; empty when it names none or the box has no option.
 std::string OptionOf(const bs::Error& error);
-
-// The text of a box among the texts, empty when it has none.
-std::string TextOf(const BoxTexts& texts, int box);
 
 // The radio group's option: it takes the group's option values and aliases and hands the item
 // chosen to `choose`; the help line ends with the first value.

@@ -9,6 +9,16 @@
 
 namespace {
 
+// The gain screen's entries.
+bs::BoxTexts GainEntries(const std::string& freq, const std::string& boom) {
+  return {{bs::calculators::kGainFreqBox, freq}, {bs::calculators::kGainBoomBox, boom}};
+}
+
+// The stacking screen's entries.
+bs::BoxTexts StackEntries(const std::string& freq, const std::string& beamwidth) {
+  return {{bs::calculators::kStackFreqBox, freq}, {bs::calculators::kStackBeamwidthBox, beamwidth}};
+}
+
 using bs::calculators::GainRule;
 
 class CalculatorTest : public ::testing::Test {
@@ -42,7 +52,7 @@ TEST_F(GainTest, WorkedExamplesOfTheThreeRules) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string(c.freq) + " " + c.boom + " " + GainRuleName(c.rule));
-    const auto r = bs::calculators::FindGain(state, c.freq, c.boom, c.rule);
+    const auto r = bs::calculators::FindGain(state, GainEntries(c.freq, c.boom), c.rule);
     EXPECT_NEAR(r.gain, c.gain, 0.0005);
     EXPECT_NEAR(r.beamwidth, c.beamwidth, 0.0005);
     EXPECT_EQ(r.text, std::string("Gain is ") + c.gainText +
@@ -53,7 +63,7 @@ TEST_F(GainTest, WorkedExamplesOfTheThreeRules) {
 }
 
 TEST_F(GainTest, LeavesFrequencyWavelengthAndBoomInTheSharedState) {
-  bs::calculators::FindGain(state, "432", "2500", GainRule::DJ9BV);
+  bs::calculators::FindGain(state, GainEntries("432", "2500"), GainRule::DJ9BV);
   EXPECT_EQ(state.DesignFreq, 432);
   EXPECT_NEAR(state.Wavelength, 694.444, 0.0005);
   EXPECT_EQ(state.BoomLength, 2500);
@@ -67,26 +77,27 @@ TEST_F(GainTest, ShortBoomsAndTheWA2PHWLimit) {
 }
 
 TEST_F(GainTest, FaultsStopAtTheirStepWithTheEarlierStepsDone) {
-  EXPECT_THROW(bs::calculators::FindGain(state, "abc", "4000", GainRule::VK3AUU), bs::ConvertError);
+  EXPECT_THROW(bs::calculators::FindGain(state, GainEntries("abc", "4000"), GainRule::VK3AUU),
+               bs::ConvertError);
   EXPECT_EQ(state.DesignFreq, 0);
   try {
-    bs::calculators::FindGain(state, "432", "4000.5", GainRule::VK3AUU);
+    bs::calculators::FindGain(state, GainEntries("432", "4000.5"), GainRule::VK3AUU);
     FAIL();
   } catch (const bs::ConvertError& e) {
     EXPECT_STREQ(e.what(), "'4000.5' is not a valid integer value");
   }
   EXPECT_EQ(state.DesignFreq, 432);
   try {
-    bs::calculators::FindGain(state, "0", "4000", GainRule::VK3AUU);
+    bs::calculators::FindGain(state, GainEntries("0", "4000"), GainRule::VK3AUU);
     FAIL();
   } catch (const bs::MathError& e) {
     EXPECT_STREQ(e.what(), bs::kDivisionByZero);
   }
   EXPECT_EQ(state.BoomLength, 4000);
   for (const GainRule rule : {GainRule::VK3AUU, GainRule::DJ9BV, GainRule::WA2PHW}) {
-    EXPECT_THROW(
-        bs::calculators::FindGain(state, "144.1", rule == GainRule::WA2PHW ? "-2000" : "0", rule),
-        bs::MathError);
+    EXPECT_THROW(bs::calculators::FindGain(
+                     state, GainEntries("144.1", rule == GainRule::WA2PHW ? "-2000" : "0"), rule),
+                 bs::MathError);
     EXPECT_NEAR(state.Wavelength, 2081.89, 0.005);
   }
 }
@@ -121,7 +132,7 @@ TEST_F(StackingTest, WorkedExamplesInBothPlanes) {
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string(c.beamwidth) + " plane " + std::to_string(c.plane));
     std::string memo = "earlier";
-    bs::calculators::FindBeamGain(state, "144.1", c.beamwidth, c.plane, memo);
+    bs::calculators::FindBeamGain(state, StackEntries("144.1", c.beamwidth), c.plane, memo);
     EXPECT_EQ(memo, c.text);
     EXPECT_NEAR(state.Wavelength, 2081.89, 0.005);
   }
@@ -146,18 +157,18 @@ TEST_F(StackingTest, RatioTableBoundaries) {
 TEST_F(StackingTest, VeryWideAndVeryNarrowBeams) {
   std::string memo;
   // Above about 159.66 degrees the gain is below -0.05 dBd and the ratio 98.7.
-  const auto wide = bs::calculators::FindBeamGain(state, "144.1", "170", 0, memo);
+  const auto wide = bs::calculators::FindBeamGain(state, StackEntries("144.1", "170"), 0, memo);
   EXPECT_LT(wide.gain, -0.05);
   EXPECT_NEAR(wide.otherDistance, wide.distance * 100 / 98.7, 1e-6);
   // Five significant digits: a distance of 100000 mm or more shows in exponent form.
-  bs::calculators::FindBeamGain(state, "144.1", "1", 0, memo);
+  bs::calculators::FindBeamGain(state, StackEntries("144.1", "1"), 0, memo);
   EXPECT_NE(memo.find("Vertical stacking distance:\t1.1929E5 mm"), std::string::npos) << memo;
 }
 
 TEST_F(StackingTest, NegativeBeamwidthIsRefusedAndZeroDividesByZero) {
   std::string memo = "earlier";
   try {
-    bs::calculators::FindBeamGain(state, "432", "-30", 0, memo);
+    bs::calculators::FindBeamGain(state, StackEntries("432", "-30"), 0, memo);
     FAIL();
   } catch (const bs::Error& e) {
     EXPECT_STREQ(e.what(), "Beamwidth must be greater than 0");
@@ -167,24 +178,27 @@ TEST_F(StackingTest, NegativeBeamwidthIsRefusedAndZeroDividesByZero) {
   EXPECT_EQ(memo, "earlier");
   EXPECT_EQ(state.DesignFreq, 432);
   try {
-    bs::calculators::FindBeamGain(state, "144.1", "0", 0, memo);
+    bs::calculators::FindBeamGain(state, StackEntries("144.1", "0"), 0, memo);
     FAIL();
   } catch (const bs::MathError& e) {
     EXPECT_STREQ(e.what(), bs::kDivisionByZero);
   }
   EXPECT_EQ(memo, "earlier");
   // A frequency of 0 fails after the gain line.
-  EXPECT_THROW(bs::calculators::FindBeamGain(state, "0", "30", 0, memo), bs::MathError);
+  EXPECT_THROW(bs::calculators::FindBeamGain(state, StackEntries("0", "30"), 0, memo),
+               bs::MathError);
   EXPECT_EQ(memo, "Estimated gain of antenna:\t14.5 dBd\r\n");
-  EXPECT_THROW(bs::calculators::FindBeamGain(state, "144.1", "x", 0, memo), bs::ConvertError);
+  EXPECT_THROW(bs::calculators::FindBeamGain(state, StackEntries("144.1", "x"), 0, memo),
+               bs::ConvertError);
 }
 
 TEST_F(StackingTest, CommaLocaleReadsItsOwnSeparator) {
   bs::SetDecimalSeparator(',');
   std::string memo;
-  bs::calculators::FindBeamGain(state, "144,1", "60", 0, memo);
+  bs::calculators::FindBeamGain(state, StackEntries("144,1", "60"), 0, memo);
   EXPECT_EQ(memo.substr(0, memo.find("\r\n")), "Estimated gain of antenna:\t8,4 dBd");
-  EXPECT_THROW(bs::calculators::FindBeamGain(state, "144.1", "60", 0, memo), bs::ConvertError);
+  EXPECT_THROW(bs::calculators::FindBeamGain(state, StackEntries("144.1", "60"), 0, memo),
+               bs::ConvertError);
 }
 
 }  // namespace

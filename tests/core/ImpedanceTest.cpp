@@ -14,6 +14,20 @@ namespace calc = bs::calculators;
 using calc::RodShape;
 using calc::RodUnknown;
 
+// The rods panel's entries: cross section, spacing and impedance.
+bs::BoxTexts RodEntries(const std::string& d, const std::string& s, const std::string& z) {
+  return {{calc::kRodSectionBox, d}, {calc::kRodSpacingBox, s}, {calc::kRodImpedanceBox, z}};
+}
+
+// The quarter-wave panel's entries.
+bs::BoxTexts QuarterEntries(const std::string& f, const std::string& zin, const std::string& zout,
+                            const std::string& vf) {
+  return {{calc::kQuarterFreqBox, f},
+          {calc::kQuarterZinBox, zin},
+          {calc::kQuarterZoutBox, zout},
+          {calc::kQuarterVelocityBox, vf}};
+}
+
 class ImpedanceTest : public ::testing::Test {
  protected:
   void SetUp() override { bs::SetDecimalSeparator('.'); }
@@ -41,7 +55,7 @@ TEST_F(ImpedanceTest, RodWorkedExamples) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string(c.text) + " " + c.d + "/" + c.s + "/" + c.z);
-    const auto r = calc::CalculateRods(c.unknown, c.shape, c.d, c.s, c.z);
+    const auto r = calc::CalculateRods(c.unknown, c.shape, RodEntries(c.d, c.s, c.z));
     EXPECT_EQ(r.text, c.text);
     EXPECT_EQ(r.warning, c.warning);
   }
@@ -60,14 +74,15 @@ TEST_F(ImpedanceTest, SearchGridsAndTheirFirstPoints) {
       calc::SearchRodX(RodShape::Round, std::numeric_limits<long double>::quiet_NaN(), 0.0001L),
       std::nullopt);
   // Below the fit: the first point and the warning.
-  const auto low = calc::CalculateRods(RodUnknown::Separation, RodShape::Round, "10", "", "30");
+  const auto low =
+      calc::CalculateRods(RodUnknown::Separation, RodShape::Round, RodEntries("10", "", "30"));
   EXPECT_EQ(low.text, "10.5");
   EXPECT_EQ(low.warning, calc::kRoundRangeWarning);
 }
 
 TEST_F(ImpedanceTest, EntriesThatAreNotNumbersOrDivideByZero) {
   try {
-    calc::CalculateRods(RodUnknown::Impedance, RodShape::Round, "9,5", "12.8", "");
+    calc::CalculateRods(RodUnknown::Impedance, RodShape::Round, RodEntries("9,5", "12.8", ""));
     FAIL();
   } catch (const bs::Error& e) {
     EXPECT_STREQ(e.what(), "Error in one of the entry boxes");
@@ -75,20 +90,23 @@ TEST_F(ImpedanceTest, EntriesThatAreNotNumbersOrDivideByZero) {
     EXPECT_STREQ(e.Row()->option, "--diameter");
   }
   // The unknown's box is not read.
-  EXPECT_NO_THROW(calc::CalculateRods(RodUnknown::Impedance, RodShape::Round, "9.5", "12.8", "x"));
-  EXPECT_THROW(calc::CalculateRods(RodUnknown::Impedance, RodShape::Round, "0", "12.8", ""),
-               bs::MathError);
-  EXPECT_THROW(calc::CalculateRods(RodUnknown::Impedance, RodShape::Square, "-5", "5", ""),
-               bs::MathError);
+  EXPECT_NO_THROW(
+      calc::CalculateRods(RodUnknown::Impedance, RodShape::Round, RodEntries("9.5", "12.8", "x")));
+  EXPECT_THROW(
+      calc::CalculateRods(RodUnknown::Impedance, RodShape::Round, RodEntries("0", "12.8", "")),
+      bs::MathError);
+  EXPECT_THROW(
+      calc::CalculateRods(RodUnknown::Impedance, RodShape::Square, RodEntries("-5", "5", "")),
+      bs::MathError);
 }
 
 TEST_F(ImpedanceTest, QuarterWaveTransformer) {
-  auto e = calc::ParseQuarterWave("144.0", "200", "50", "1.0");
+  auto e = calc::ParseQuarterWave(QuarterEntries("144.0", "200", "50", "1.0"));
   EXPECT_EQ(bs::FormatFixed(calc::QuarterWaveLength(e), 5, 1), "520.5");
   EXPECT_EQ(bs::FormatFixed(calc::QuarterWaveImpedance(e), 5, 1), "100.0");
   e.velocityFactor = 0.66L;
   EXPECT_EQ(bs::FormatFixed(calc::QuarterWaveLength(e), 5, 1), "343.5");
-  EXPECT_THROW(calc::ParseQuarterWave("144.0", "200", "", "1.0"), bs::Error);
+  EXPECT_THROW(calc::ParseQuarterWave(QuarterEntries("144.0", "200", "", "1.0")), bs::Error);
   e.freq = 0;
   EXPECT_THROW(calc::QuarterWaveLength(e), bs::MathError);
   e.zin = -200;

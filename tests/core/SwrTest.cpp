@@ -13,6 +13,11 @@
 namespace {
 
 namespace calc = bs::calculators;
+
+// The SWR screen's two readings, reverse first.
+bs::BoxTexts SwrEntries(const std::string& reverse, const std::string& forward) {
+  return {{calc::kSwrReverseBox, reverse}, {calc::kSwrForwardBox, forward}};
+}
 using calc::Measure;
 
 class SwrTest : public ::testing::Test {
@@ -48,9 +53,9 @@ TEST_F(SwrTest, WorkedRows) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.row);
-    EXPECT_EQ(calc::FindSWR(c.measure, c.reverse, c.forward, c.loss).text, c.row);
+    EXPECT_EQ(calc::FindSWR(c.measure, SwrEntries(c.reverse, c.forward), c.loss).text, c.row);
   }
-  EXPECT_TRUE(calc::FindSWR(Measure::Power, "1", "100", calc::kNoLossData).lossUnknown);
+  EXPECT_TRUE(calc::FindSWR(Measure::Power, SwrEntries("1", "100"), calc::kNoLossData).lossUnknown);
 }
 
 TEST_F(SwrTest, PowerAtAntennaSentence) {
@@ -60,10 +65,10 @@ TEST_F(SwrTest, PowerAtAntennaSentence) {
 }
 
 TEST_F(SwrTest, EqualAndZeroReverseReadingsAreReplaced) {
-  const auto equal = calc::FindSWR(Measure::Power, "100", "100", 0);
+  const auto equal = calc::FindSWR(Measure::Power, SwrEntries("100", "100"), 0);
   EXPECT_EQ(equal.reverse, 100 - 0.000001);
   EXPECT_GT(equal.bridgeSwr, 1e8);
-  const auto zero = calc::FindSWR(Measure::Volts, "0", "10", 0);
+  const auto zero = calc::FindSWR(Measure::Volts, SwrEntries("0", "10"), 0);
   EXPECT_EQ(zero.reverse, 0.000001);
   EXPECT_EQ(zero.text.substr(zero.text.find("\t   0.00")), "\t   0.00\t  10.00\tvolts\r\n");
 }
@@ -80,7 +85,7 @@ TEST_F(SwrTest, ForwardNotPositiveAndReverseLargerAreRefused) {
   };
   for (const auto& c : cases) {
     try {
-      calc::FindSWR(c.measure, c.reverse, c.forward, 0);
+      calc::FindSWR(c.measure, SwrEntries(c.reverse, c.forward), 0);
       ADD_FAILURE() << c.reverse << " " << c.forward;
     } catch (const bs::Error& e) {
       EXPECT_STREQ(e.what(), c.message);
@@ -89,8 +94,8 @@ TEST_F(SwrTest, ForwardNotPositiveAndReverseLargerAreRefused) {
     }
   }
   // Impedances have no forward or reverse: either order is an SWR.
-  EXPECT_NO_THROW(calc::FindSWR(Measure::Ohms, "75", "50", 0));
-  EXPECT_THROW(calc::FindSWR(Measure::Power, "1", "1O0", 0), bs::ConvertError);
+  EXPECT_NO_THROW(calc::FindSWR(Measure::Ohms, SwrEntries("75", "50"), 0));
+  EXPECT_THROW(calc::FindSWR(Measure::Power, SwrEntries("1", "1O0"), 0), bs::ConvertError);
 }
 
 TEST_F(SwrTest, LossLineParts) {

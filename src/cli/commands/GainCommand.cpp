@@ -40,9 +40,7 @@ class GainCommand final : public Command {
     Json results = Json::array();
     std::string text;
     for (const GainRule rule : rules) {
-      const auto result =
-          bs::calculators::FindGain(state_, texts_.at(bs::calculators::kGainFreqBox),
-                                    texts_.at(bs::calculators::kGainBoomBox), rule);
+      const auto result = bs::calculators::FindGain(state_, texts_, rule);
       results.push_back(Json{{"rule", GainRuleName(rule)},
                              {"gainDbd", result.gain},
                              {"beamwidthDegrees", result.beamwidth},

@@ -25,10 +25,7 @@ class QuarterWaveCommand final : public Command {
   }
 
   int Run(std::ostream& out, std::ostream&) override {
-    const auto e = bs::calculators::ParseQuarterWave(
-        texts_.at(bs::calculators::kQuarterFreqBox), texts_.at(bs::calculators::kQuarterZinBox),
-        texts_.at(bs::calculators::kQuarterZoutBox),
-        texts_.at(bs::calculators::kQuarterVelocityBox));
+    const auto e = bs::calculators::ParseQuarterWave(texts_);
     const long double length = bs::calculators::QuarterWaveLength(e);
     const long double impedance = bs::calculators::QuarterWaveImpedance(e);
     const std::string lengthText = bs::calculators::QuarterWaveLengthText(e);

@@ -50,9 +50,7 @@ class RodsCommand final : public Command {
 
   int Run(std::ostream& out, std::ostream&) override {
     const RodUnknown unknown = Unknown();
-    const auto r = bs::calculators::CalculateRods(unknown, shape_, TextOf(texts_, kRodSectionBox),
-                                                  TextOf(texts_, kRodSpacingBox),
-                                                  TextOf(texts_, kRodImpedanceBox));
+    const auto r = bs::calculators::CalculateRods(unknown, shape_, texts_);
     if (json_) {
       Json json{{"shape", shape_ == RodShape::Round ? "round" : "square"},
                 {"find", UnknownName(unknown)}};

@@ -36,9 +36,7 @@ class StackCommand final : public Command {
 
   int Run(std::ostream& out, std::ostream&) override {
     std::string memo;
-    const auto r = bs::calculators::FindBeamGain(state_, texts_.at(bs::calculators::kStackFreqBox),
-                                                 texts_.at(bs::calculators::kStackBeamwidthBox),
-                                                 static_cast<int>(plane_), memo);
+    const auto r = bs::calculators::FindBeamGain(state_, texts_, static_cast<int>(plane_), memo);
     if (!json_) {
       out << WithLfLineEnds(memo);
       return kExitOk;

@@ -69,8 +69,7 @@ class SwrCommand final : public Command {
     std::optional<Compensation> compensation;
     if (coax_) compensation = Compensate(err);
     const double loss = compensation ? compensation->loss : 0;
-    const auto row =
-        bs::calculators::FindSWR(measure_, Text(kSwrReverseBox), Text(kSwrForwardBox), loss);
+    const auto row = bs::calculators::FindSWR(measure_, texts_, loss);
     // The sentence of the screen: Power read with compensation on.
     std::optional<std::string> sentence;
     if (measure_ == Measure::Power && compensation)

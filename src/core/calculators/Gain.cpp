@@ -63,8 +63,9 @@ std::string GainText(double gain, double beamwidth) {
          "(Assuming E-plane and H-plane are the same)";
 }
 
-GainResult FindGain(bs::YagiVar::State& s, const std::string& freqText, const std::string& boomText,
-                    GainRule rule) {
+GainResult FindGain(bs::YagiVar::State& s, const BoxTexts& entries, GainRule rule) {
+  const std::string freqText = TextOf(entries, kGainFreqBox);
+  const std::string boomText = TextOf(entries, kGainBoomBox);
   const BoxRow& freqRow = RowOf(GainBoxes(), kGainFreqBox);
   const BoxRow& boomRow = RowOf(GainBoxes(), kGainBoomBox);
   s.DesignFreq = Reading(freqRow, [&] { return bs::ToDouble(bs::StrToFloat(freqText)); });

@@ -4,6 +4,7 @@
 // beamwidth for its report.
 #include <string>
 
+#include "core/state/BoxTable.h"
 #include "core/state/YagiVar.h"
 
 namespace bs::calculators {
@@ -33,8 +34,7 @@ struct GainResult {
 // text, a whole number) and Wavelength = 300000 / DesignFreq in the state as it goes, so a fault
 // leaves the steps before it in place: a text that is not a number raises bs::ConvertError, a
 // frequency of 0 or a boom the rule cannot take raises bs::MathError.
-GainResult FindGain(bs::YagiVar::State& state, const std::string& freqText,
-                    const std::string& boomText, GainRule rule);
+GainResult FindGain(bs::YagiVar::State& state, const BoxTexts& entries, GainRule rule);
 
 // The result box text for a gain and its beamwidth.
 std::string GainText(double gain, double beamwidth);

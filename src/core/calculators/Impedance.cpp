@@ -91,8 +91,10 @@ std::optional<long double> SearchRodX(RodShape shape, long double impedance, lon
   }
 }
 
-RodResult CalculateRods(RodUnknown unknown, RodShape shape, const std::string& diameterText,
-                        const std::string& spacingText, const std::string& impedanceText) {
+RodResult CalculateRods(RodUnknown unknown, RodShape shape, const BoxTexts& entries) {
+  const std::string diameterText = TextOf(entries, kRodSectionBox);
+  const std::string spacingText = TextOf(entries, kRodSpacingBox);
+  const std::string impedanceText = TextOf(entries, kRodImpedanceBox);
   RodResult r;
   if (unknown == RodUnknown::Impedance) {
     const long double spacing = ParseEntry(RodRow(kRodSpacingBox), spacingText);
@@ -125,13 +127,13 @@ RodResult CalculateRods(RodUnknown unknown, RodShape shape, const std::string& d
   return r;
 }
 
-QuarterWaveEntries ParseQuarterWave(const std::string& freqText, const std::string& zinText,
-                                    const std::string& zoutText, const std::string& vfText) {
+QuarterWaveEntries ParseQuarterWave(const BoxTexts& entries) {
+  const auto read = [&](int box) { return ParseEntry(QuarterRow(box), TextOf(entries, box)); };
   QuarterWaveEntries e;
-  e.freq = ParseEntry(QuarterRow(kQuarterFreqBox), freqText);
-  e.zin = ParseEntry(QuarterRow(kQuarterZinBox), zinText);
-  e.zout = ParseEntry(QuarterRow(kQuarterZoutBox), zoutText);
-  e.velocityFactor = ParseEntry(QuarterRow(kQuarterVelocityBox), vfText);
+  e.freq = read(kQuarterFreqBox);
+  e.zin = read(kQuarterZinBox);
+  e.zout = read(kQuarterZoutBox);
+  e.velocityFactor = read(kQuarterVelocityBox);
   return e;
 }
 

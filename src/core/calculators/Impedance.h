@@ -5,6 +5,8 @@
 #include <optional>
 #include <string>
 
+#include "core/state/BoxTable.h"
+
 namespace bs::calculators {
 
 enum class RodShape : int { Round = 0, Square = 1 };
@@ -45,16 +47,14 @@ struct RodResult {
 // The rods panel's calculation from the three box texts (the unknown's text is not read). A
 // known that is not a decimal number raises Refusal (kEntryBoxError); arithmetic faults raise
 // bs::MathError.
-RodResult CalculateRods(RodUnknown unknown, RodShape shape, const std::string& diameterText,
-                        const std::string& spacingText, const std::string& impedanceText);
+RodResult CalculateRods(RodUnknown unknown, RodShape shape, const BoxTexts& entries);
 
 struct QuarterWaveEntries {
   long double freq = 0, zin = 0, zout = 0, velocityFactor = 0;
 };
 // Reads frequency, input and output impedance and velocity factor in this order; a text that
 // is not a decimal number raises Refusal (kEntryBoxError).
-QuarterWaveEntries ParseQuarterWave(const std::string& freqText, const std::string& zinText,
-                                    const std::string& zoutText, const std::string& vfText);
+QuarterWaveEntries ParseQuarterWave(const BoxTexts& entries);
 // A quarter of the wavelength in mm, shortened by the velocity factor.
 long double QuarterWaveLength(const QuarterWaveEntries& e);
 // The geometric mean of the two impedances.

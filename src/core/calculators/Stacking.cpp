@@ -71,8 +71,10 @@ double StackingDistance(double wavelength, double beamwidth) {
   return bs::ToDouble(bs::Divide(wavelength, std::sin(beamwidth / 114.6L) * 2.0L));
 }
 
-StackResult FindBeamGain(bs::YagiVar::State& s, const std::string& freqText,
-                         const std::string& beamwidthText, int planeIndex, std::string& memo) {
+StackResult FindBeamGain(bs::YagiVar::State& s, const BoxTexts& entries, int planeIndex,
+                         std::string& memo) {
+  const std::string freqText = TextOf(entries, kStackFreqBox);
+  const std::string beamwidthText = TextOf(entries, kStackBeamwidthBox);
   const BoxRow& freqRow = RowOf(StackingBoxes(), kStackFreqBox);
   const BoxRow& beamwidthRow = RowOf(StackingBoxes(), kStackBeamwidthBox);
   s.DesignFreq = Reading(freqRow, [&] { return bs::ToDouble(bs::StrToFloat(freqText)); });

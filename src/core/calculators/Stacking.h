@@ -3,6 +3,7 @@
 // plane of stacking, the gain of one Zuzo and of the pair, and the distance in the other plane.
 #include <string>
 
+#include "core/state/BoxTable.h"
 #include "core/state/YagiVar.h"
 
 namespace bs::calculators {
@@ -37,7 +38,7 @@ struct StackResult {
 // gives the gain line only. A text that is not a number raises bs::ConvertError; a negative
 // beamwidth raises Refusal (kNegativeBeamwidth) with DesignFreq stored and `memo` unchanged; a
 // beamwidth of 0 or a frequency of 0 raise bs::MathError.
-StackResult FindBeamGain(bs::YagiVar::State& state, const std::string& freqText,
-                         const std::string& beamwidthText, int planeIndex, std::string& memo);
+StackResult FindBeamGain(bs::YagiVar::State& state, const BoxTexts& entries, int planeIndex,
+                         std::string& memo);
 
 }  // namespace bs::calculators

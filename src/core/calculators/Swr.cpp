@@ -103,8 +103,9 @@ std::string PowerSentence(const std::string& forwardText, double coaxLoss) {
          PowerAtAntenna(forwardText, coaxLoss) + " watts to antenna";
 }
 
-SwrRow FindSWR(Measure measure, const std::string& reverseText, const std::string& forwardText,
-               double coaxLoss) {
+SwrRow FindSWR(Measure measure, const BoxTexts& entries, double coaxLoss) {
+  const std::string reverseText = TextOf(entries, kSwrReverseBox);
+  const std::string forwardText = TextOf(entries, kSwrForwardBox);
   SwrRow row;
   row.reverse =
       Reading(SwrBoxRow(kSwrReverseBox), [&] { return bs::ToDouble(bs::StrToFloat(reverseText)); });

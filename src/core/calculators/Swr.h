@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "core/state/BoxTable.h"
+
 namespace bs::calculators {
 
 // The kind of readings: the index of the screen's measure choice.
@@ -52,8 +54,7 @@ struct SwrRow {
 // forward reading of 0 or less, or a reverse reading larger than the forward one, raises
 // Refusal; a text that is not a number raises bs::ConvertError; arithmetic faults raise
 // bs::MathError.
-SwrRow FindSWR(Measure measure, const std::string& reverseText, const std::string& forwardText,
-               double coaxLoss);
+SwrRow FindSWR(Measure measure, const BoxTexts& entries, double coaxLoss);
 
 // The power-at-antenna sentence for the forward text as typed.
 std::string PowerSentence(const std::string& forwardText, double coaxLoss);

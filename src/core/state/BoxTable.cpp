@@ -28,6 +28,11 @@ const ChoiceRow& RowOf(ChoiceTable table, int group) {
   return FindRow(table, &ChoiceRow::group, group, "radio group");
 }
 
+std::string TextOf(const BoxTexts& texts, int box) {
+  const auto text = texts.find(box);
+  return text == texts.end() ? std::string() : text->second;
+}
+
 void Refuse(const Refusal& refusal) {
   throw Error(refusal.message, refusal.row);
 }

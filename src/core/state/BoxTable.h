@@ -12,6 +12,7 @@
 //        .jsonKey = "frequency", .help = nullptr},
 //   };
 // and the YO screen's boxes name their entry of YOText: bs::StateText::YOBox(12).
+#include <map>
 #include <span>
 #include <string>
 #include <string_view>
@@ -62,6 +63,11 @@ struct BoxRow {
 };
 
 using BoxTable = std::span<const BoxRow>;
+
+// A calculation's entries: the texts of its table's boxes, by box number.
+using BoxTexts = std::map<int, std::string>;
+// The text of a box among the entries; empty when they hold none.
+std::string TextOf(const BoxTexts& texts, int box);
 
 // A radio group as a row: its items on the screen and as the values of its option.
 struct ChoiceRow {

@@ -88,7 +88,7 @@ void TYagibaseform3::SaveValues() {
 void TYagibaseform3::Calculate(int rule) {
   Memo1->clear();
   const auto result =
-      bs::calculators::FindGain(bs::YagiVar::Global(), FromQ(Edit1->text()), FromQ(Edit2->text()),
+      bs::calculators::FindGain(bs::YagiVar::Global(), TypedTexts(this, calc::GainBoxes()),
                                 static_cast<bs::calculators::GainRule>(rule));
   SetMemoText(Memo1, result.text);
 }

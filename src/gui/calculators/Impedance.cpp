@@ -206,16 +206,14 @@ void TForm2::Button1Click() {
                                                              : Edit3;
   label->setVisible(true);
   box->setVisible(true);
-  const auto r =
-      calc::CalculateRods(unknown, static_cast<calc::RodShape>(RadioGroup2->ItemIndex()),
-                          FromQ(Edit1->text()), FromQ(Edit2->text()), FromQ(Edit3->text()));
+  const auto r = calc::CalculateRods(unknown, static_cast<calc::RodShape>(RadioGroup2->ItemIndex()),
+                                     TypedTexts(this, calc::RodBoxes()));
   Label17->setText(ToQ(r.warning));
   box->setText(ToQ(r.text));
 }
 
 void TForm2::Button2Click() {
-  const auto e = calc::ParseQuarterWave(FromQ(Edit4->text()), FromQ(Edit5->text()),
-                                        FromQ(Edit6->text()), FromQ(Edit9->text()));
+  const auto e = calc::ParseQuarterWave(TypedTexts(this, calc::QuarterWaveBoxes()));
   Label14->setVisible(true);
   Edit7->setVisible(true);
   Edit7->setText(ToQ(calc::QuarterWaveLengthText(e)));

@@ -200,7 +200,7 @@ void TForm1::UpdateEdit() {
 void TForm1::FindSWR() {
   const auto measure = static_cast<calc::Measure>(MeasureMode);
   const std::string forward = FromQ(Edit2->text());
-  const auto row = calc::FindSWR(measure, FromQ(Edit1->text()), forward, CoaxLoss);
+  const auto row = calc::FindSWR(measure, TypedTexts(this, calc::SwrBoxes()), CoaxLoss);
   if (row.lossUnknown) ClearCoaxSelection();
   AppendMemoText(Memo1, row.text);
   if (measure == calc::Measure::Power && RadioGroup2->ItemIndex() == kCompensationYes)

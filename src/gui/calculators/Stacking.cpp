@@ -120,7 +120,7 @@ void TYagibaseform4::FindBeamGain() {
   // The result box keeps its text when the calculation fails before the gain line.
   std::string memo = FromQ(Memo1->toPlainText());
   try {
-    bs::calculators::FindBeamGain(bs::YagiVar::Global(), FromQ(Edit1->text()), FromQ(Edit2->text()),
+    bs::calculators::FindBeamGain(bs::YagiVar::Global(), TypedTexts(this, calc::StackingBoxes()),
                                   RadioGroup1->ItemIndex(), memo);
   } catch (...) {
     SetMemoText(Memo1, memo);

@@ -151,6 +151,12 @@ void KeepTexts(const QWidget* screen, bs::BoxTable table, bs::YagiVar::State& st
     if (row.text.IsKept()) row.text.Of(state) = FromQ(BoxOf(screen, row)->text());
 }
 
+bs::BoxTexts TypedTexts(const QWidget* screen, bs::BoxTable table) {
+  bs::BoxTexts texts;
+  for (const bs::BoxRow& row : table) texts[row.box] = FromQ(BoxOf(screen, row)->text());
+  return texts;
+}
+
 QPlainTextEdit* MakeMemo(QWidget* parent, const char* name, const QRect& geometry,
                          const QFont& font) {
   auto* memo = new QPlainTextEdit(parent);

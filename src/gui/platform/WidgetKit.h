@@ -96,6 +96,8 @@ QLabel* MakeLabel(QWidget* parent, const bs::BoxRow& row, const QRect& geometry,
 // boxes are found under the screen by their rows' object names.
 void ShowKeptTexts(QWidget* screen, bs::BoxTable table, const bs::YagiVar::State& state);
 void KeepTexts(const QWidget* screen, bs::BoxTable table, bs::YagiVar::State& state);
+// The texts of the table's boxes as the screen shows them: a calculation's entries.
+bs::BoxTexts TypedTexts(const QWidget* screen, bs::BoxTable table);
 
 // ---- Text boxes, lists and pictures ---------------------------------------------------------
 
