@@ -190,6 +190,10 @@ TEST_F(CliFromTest, FileValuesNameTheirLine) {
   EXPECT_EQ(run.status, 1);
   EXPECT_NE(run.err.find("Zuzo.cnf line 49: Invalid floating point operation\n"), std::string::npos)
       << run.err;
+  // The simulation's design names the line the same way.
+  EXPECT_NE(RunCli({"simulate", "--from", dir_ + "/Zuzo.cnf"})
+                .err.find("Zuzo.cnf line 49: Invalid floating point operation\n"),
+            std::string::npos);
   // The option given overrides the file, so the option is named when it is the bad one.
   state_.DesignElemDiamText = "7";
   state_.DesignDirectorsText = "many";  // line 48

@@ -1,6 +1,7 @@
 #include "cli/commands/DesignFaults.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "core/design/EntryTable.h"
 #include "core/state/BoxTable.h"
@@ -45,6 +46,19 @@ std::string FaultOrigin(const bs::Error& error, const DesignRequest& request,
       return bs::PathForMessage(saved->path) + " line " + std::to_string(line);
   }
   return row->option;
+}
+
+DesignOutcome RunDesignNamingFaults(const DesignRequest& request, std::ostream& warningStream) {
+  std::optional<SavedFile> saved;
+  if (request.fromFile) saved = ReadSavedFile(*request.fromFile);
+  const SavedFile* file = saved ? &*saved : nullptr;
+  try {
+    return RunDesign(request, file, warningStream);
+  } catch (const bs::Error& e) {
+    const std::string origin = FaultOrigin(e, request, file);
+    if (origin.empty()) throw;
+    throw bs::Error(origin + ": " + e.what());
+  }
 }
 
 }  // namespace bs::cli

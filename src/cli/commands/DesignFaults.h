@@ -14,4 +14,7 @@ namespace bs::cli {
 std::string FaultOrigin(const bs::Error& error, const DesignRequest& request,
                         const SavedFile* saved);
 
+// RunDesign, with a refusal prefixed by the option or file line it comes from.
+DesignOutcome RunDesignNamingFaults(const DesignRequest& request, std::ostream& warningStream);
+
 }  // namespace bs::cli

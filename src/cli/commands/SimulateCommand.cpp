@@ -10,6 +10,7 @@
 
 #include "cli/Command.h"
 #include "cli/Json.h"
+#include "cli/commands/DesignFaults.h"
 #include "cli/commands/DesignOptions.h"
 #include "cli/commands/DesignRequest.h"
 #include "core/export/MaaFile.h"
@@ -110,7 +111,7 @@ class SimulateCommand final : public Command {
     if (yagFile_) {
       state = StateFromYag(*yagFile_);
     } else {
-      state = RunDesign(design_, err).results;
+      state = RunDesignNamingFaults(design_, err).results;
       estimate = bs::exporting::DesignReportEstimate(state);
     }
     const SweepResult result = Sweep(state, err);
