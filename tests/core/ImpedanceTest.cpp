@@ -7,6 +7,7 @@
 
 #include "core/calculators/Calculators.h"
 #include "core/platform/Numbers.h"
+#include "support/DecimalSeparator.h"
 
 namespace {
 
@@ -16,8 +17,7 @@ using calc::RodUnknown;
 
 class ImpedanceTest : public ::testing::Test {
  protected:
-  void SetUp() override { bs::SetDecimalSeparator('.'); }
-  void TearDown() override { bs::SetDecimalSeparator('.'); }
+  const testing_support::ScopedDecimalSeparator separator_{'.'};
 };
 
 TEST_F(ImpedanceTest, RodWorkedExamples) {

@@ -12,13 +12,13 @@
 #include <fstream>
 #include <thread>
 
-#include "core/platform/Numbers.h"
 #include "core/simulate/ChildProcess.h"
 #include "core/simulate/NecCards.h"
 #include "core/simulate/NecOutput.h"
 #include "core/simulate/SimulationError.h"
 #include "core/simulate/Sweep.h"
 #include "core/simulate/SweepReport.h"
+#include "support/DecimalSeparator.h"
 #include "support/TextFiles.h"
 
 namespace {
@@ -385,9 +385,8 @@ TEST(SweepReportTest, FailedFrequencyStaysVisibleInTableAndCsv) {
   EXPECT_EQ(csv,
             "MHz,Gain dBi,F/B dB,R ohm,X ohm,SWR\r\n144.0000,12.35,14.35,41.70,-20.70,1.620\r\n"
             "145.0000,,,,,\r\n");
-  bs::SetDecimalSeparator(',');
+  const testing_support::ScopedDecimalSeparator comma(',');
   const std::string table = SweepTableText(result, {true, 12.67, 47.2});
-  bs::SetDecimalSeparator('.');
   EXPECT_NE(table.find("  144,000     12,35    14,3     41,7    -20,7    1,62\n"),
             std::string::npos)
       << table;

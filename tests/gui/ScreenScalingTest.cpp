@@ -6,13 +6,13 @@
 #include <QApplication>
 #include <memory>
 
-#include "core/platform/Numbers.h"
 #include "core/state/YagiVar.h"
 #include "gui/app/Screens.h"
 #include "gui/app/YagiForm.h"
 #include "gui/platform/ResizeKit.h"
 #include "gui/platform/WidgetKit.h"
 #include "gui/simulate/Simulate.h"
+#include "support/DecimalSeparator.h"
 #include "support/ScriptedDialogs.h"
 
 namespace {
@@ -47,7 +47,7 @@ void ExpectScaled(TYagibaseform* screen, const char* what) {
 
 TEST(ScreenScaling, EveryControlFollowsASmallWindow) {
   testing_support::ScriptedDialogs dialogs;
-  bs::SetDecimalSeparator('.');
+  const testing_support::ScopedDecimalSeparator separator('.');
   auto& state = bs::YagiVar::Global();
   state = bs::YagiVar::State{};
   bs::YagiVar::StartUp(state);
