@@ -6,8 +6,8 @@
 #include "CliRunner.h"
 #include "core/design/Design.h"
 #include "core/platform/Errors.h"
-#include "core/platform/Numbers.h"
 #include "core/state/SaveInfo.h"
+#include "support/DecimalSeparator.h"
 #include "support/ScriptedDialogs.h"
 
 namespace cli_test {
@@ -76,7 +76,7 @@ INSTANTIATE_TEST_SUITE_P(
 // The engine's report for the entries, as the screen's Calculate produces it.
 std::string EngineReport(const bs::design::DesignEntries& entries) {
   testing_support::ScriptedDialogs dialogs;
-  bs::SetDecimalSeparator('.');
+  const testing_support::ScopedDecimalSeparator separator('.');
   bs::YagiVar::State state;
   bs::YagiVar::StartUp(state);
   bs::design::SaveEntries(entries, state);

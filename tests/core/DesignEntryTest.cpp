@@ -146,7 +146,7 @@ TEST_F(DesignTest, BadFrequencyChangesNoPresetBox) {
   const auto before = entries;
   EXPECT_THROW(bs::design::ApplyBandPresets(entries), bs::ConvertError);
   EXPECT_EQ(entries.edit, before.edit);
-  bs::SetDecimalSeparator(',');
+  const testing_support::ScopedDecimalSeparator comma(',');
   entries.edit[bs::design::kFreqBox] = "432,5";
   bs::design::ApplyBandPresets(entries);
   EXPECT_EQ(entries.edit[bs::design::kBendBox], "35");
@@ -162,7 +162,7 @@ TEST_F(DesignTest, ShapeBoxesMatchTheShape) {
 }
 
 TEST(StripTest, EquivalentDiameters) {
-  bs::SetDecimalSeparator('.');
+  const testing_support::ScopedDecimalSeparator separator('.');
   EXPECT_NEAR(static_cast<double>(bs::design::StripEquivalentDiameter("10", "2")), 6.712, 1e-12);
   EXPECT_NEAR(static_cast<double>(bs::design::StripEquivalentDiameter("6", "6")), 7.08, 1e-12);
   try {
@@ -280,7 +280,7 @@ TEST_F(DesignTest, ZeroFrequencyFailsAtTheBalunWithAllInputsStored) {
 }
 
 TEST_F(DesignTest, CommaSeparatorParsesTheBoxes) {
-  bs::SetDecimalSeparator(',');
+  const testing_support::ScopedDecimalSeparator comma(',');
   entries.edit[bs::design::kFreqBox] = "432,1";
   entries.edit[bs::design::kElemDiamBox] = "4,5";
   bs::design::StoreDesignInputs(entries, state);

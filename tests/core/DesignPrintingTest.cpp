@@ -70,7 +70,7 @@ TEST_F(PrintingTest, BalunSheetPlacesTitleDrawingAndLoopLength) {
 }
 
 TEST_F(PrintingTest, BalunTextsFollowTheSeparator) {
-  bs::SetDecimalSeparator(',');
+  const testing_support::ScopedDecimalSeparator comma(',');
   state.DesignFreq = 432.25;
   state.BalunLoopLength = 228.85;
   state.CoaxName = "coax";

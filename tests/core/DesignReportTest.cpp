@@ -25,7 +25,7 @@ class DesignGoldenTest : public DesignTest, public ::testing::WithParamInterface
 
 TEST_P(DesignGoldenTest, CompleteReportByteForByte) {
   const GoldenCase& c = GetParam();
-  bs::SetDecimalSeparator(c.separator);
+  const testing_support::ScopedDecimalSeparator separator(c.separator);
   if (c.exampleB) {
     ExampleB();
   } else {

@@ -8,6 +8,7 @@
 #include "core/design/Design.h"
 #include "core/platform/Numbers.h"
 #include "core/state/YagiVar.h"
+#include "support/DecimalSeparator.h"
 #include "support/ScriptedDialogs.h"
 
 namespace design_test {
@@ -15,11 +16,9 @@ namespace design_test {
 class DesignTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    bs::SetDecimalSeparator('.');
     bs::YagiVar::StartUp(state);
     entries = bs::design::EntriesFromState(state);
   }
-  void TearDown() override { bs::SetDecimalSeparator('.'); }
 
   // Example A: 144.1 MHz, 8 directors of 7 mm, round 25 mm boom, non-metal mounting, 10 mm
   // dipole fully insulated, bend 50, gap 10.
@@ -39,6 +38,7 @@ class DesignTest : public ::testing::Test {
     bs::design::Yagidimensions(state, report);
   }
 
+  const testing_support::ScopedDecimalSeparator separator_{'.'};
   bs::YagiVar::State state;
   bs::design::DesignEntries entries;
   bs::design::Report report;

@@ -4,8 +4,8 @@
 #include "core/export/ElementTable.h"
 #include "core/export/YOconversion.h"
 #include "core/platform/Errors.h"
-#include "core/platform/Numbers.h"
 #include "core/state/YagiVar.h"
+#include "support/DecimalSeparator.h"
 
 namespace {
 
@@ -14,7 +14,6 @@ namespace conv = bs::YOconversion;
 class ConversionTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    bs::SetDecimalSeparator('.');
     bs::YagiVar::StartUp(state);
     auto& t = state.YOText;
     t[37] = "144.1";
@@ -26,7 +25,7 @@ class ConversionTest : public ::testing::Test {
     t[3] = "980";
     t[4] = "7";
   }
-  void TearDown() override { bs::SetDecimalSeparator('.'); }
+  const testing_support::ScopedDecimalSeparator separator_{'.'};
   bs::YagiVar::State state;
 };
 
@@ -76,7 +75,7 @@ TEST_F(ConversionTest, TextThatIsNotANumberChangesNothing) {
 }
 
 TEST_F(ConversionTest, CommaLocaleReadsAndWritesCommas) {
-  bs::SetDecimalSeparator(',');
+  const testing_support::ScopedDecimalSeparator comma(',');
   state.YOText[37] = "144,1";
   state.YOText[39] = "1000,4";
   state.YOText[5] = "999,5";

@@ -5,8 +5,8 @@
 
 #include "core/export/Estimate.h"
 #include "core/platform/Errors.h"
-#include "core/platform/Numbers.h"
 #include "core/state/YagiVar.h"
+#include "support/DecimalSeparator.h"
 
 namespace {
 
@@ -40,7 +40,7 @@ void ExpectSameStep(const ex::EstimateResult& walk, const ex::EstimateResult& se
 }
 
 TEST(EstimateTest, WorkedCases) {
-  bs::SetDecimalSeparator('.');
+  const testing_support::ScopedDecimalSeparator separator('.');
   const auto reflector = ex::SearchReflector(1000, 10, 0, 2);
   EXPECT_NEAR(reflector.freqMHz, 146.17, 0.01);
   EXPECT_EQ(ex::EstimateText(reflector), "146.2");
@@ -100,7 +100,6 @@ TEST(EstimateTest, OneMillimetreDipoleEndsAfterMillionsOfSteps) {
 class CalcFfromRefTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    bs::SetDecimalSeparator('.');
     bs::YagiVar::StartUp(state);
     auto& t = state.YOText;
     t[39] = "1000";
@@ -111,6 +110,7 @@ class CalcFfromRefTest : public ::testing::Test {
     t[37] = "0";
     state.YOBoomMountText = "2";
   }
+  const testing_support::ScopedDecimalSeparator separator_{'.'};
   bs::YagiVar::State state;
 };
 

@@ -61,7 +61,7 @@ TEST_F(MaaTest, DipoleLineOf1000mmAt144_3MHz) {
 TEST_F(MaaTest, CommaLocaleStillWritesPoints) {
   ExampleA();
   Calculate();
-  bs::SetDecimalSeparator(',');
+  const testing_support::ScopedDecimalSeparator comma(',');
   ex::MaaChoices choices;
   choices.name = "ExampleA";
   choices.folded = true;

@@ -4,8 +4,8 @@
 
 #include "core/calculators/Calculators.h"
 #include "core/design/Engine.h"
-#include "core/platform/Numbers.h"
 #include "core/state/YagiVar.h"
+#include "support/DecimalSeparator.h"
 
 namespace {
 
@@ -23,11 +23,8 @@ using bs::calculators::GainRule;
 
 class CalculatorTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    bs::SetDecimalSeparator('.');
-    bs::YagiVar::StartUp(state);
-  }
-  void TearDown() override { bs::SetDecimalSeparator('.'); }
+  void SetUp() override { bs::YagiVar::StartUp(state); }
+  const testing_support::ScopedDecimalSeparator separator_{'.'};
   bs::YagiVar::State state;
 };
 
@@ -193,7 +190,7 @@ TEST_F(StackingTest, NegativeBeamwidthIsRefusedAndZeroDividesByZero) {
 }
 
 TEST_F(StackingTest, CommaLocaleReadsItsOwnSeparator) {
-  bs::SetDecimalSeparator(',');
+  const testing_support::ScopedDecimalSeparator comma(',');
   std::string memo;
   bs::calculators::FindBeamGain(state, StackEntries("144,1", "60"), 0, memo);
   EXPECT_EQ(memo.substr(0, memo.find("\r\n")), "Estimated gain of antenna:\t8,4 dBd");

@@ -7,6 +7,7 @@
 
 #include "core/calculators/Calculators.h"
 #include "core/platform/Numbers.h"
+#include "support/DecimalSeparator.h"
 
 namespace {
 
@@ -30,8 +31,7 @@ bs::BoxTexts QuarterEntries(const std::string& f, const std::string& zin, const 
 
 class ImpedanceTest : public ::testing::Test {
  protected:
-  void SetUp() override { bs::SetDecimalSeparator('.'); }
-  void TearDown() override { bs::SetDecimalSeparator('.'); }
+  const testing_support::ScopedDecimalSeparator separator_{'.'};
 };
 
 TEST_F(ImpedanceTest, RodWorkedExamples) {

@@ -8,6 +8,7 @@
 #include "core/platform/Arith.h"
 #include "core/platform/Errors.h"
 #include "core/platform/Numbers.h"
+#include "support/DecimalSeparator.h"
 
 namespace {
 
@@ -49,10 +50,9 @@ TEST(FormatFixed, RoundsFromEighteenDigits) {
 TEST(FormatFixed, UsesTheGivenSeparatorInBothForms) {
   EXPECT_EQ(bs::FormatFixed(8.4496L, 3, 1, ','), "8,4");
   EXPECT_EQ(bs::FormatFixed(1234567.8L, 6, 1, ','), "1,23457E6");
-  bs::SetDecimalSeparator(',');
+  const testing_support::ScopedDecimalSeparator comma(',');
   EXPECT_EQ(bs::FormatFixed(0.125L, 6, 2), "0,13");
   EXPECT_EQ(bs::FormatGeneral(144.1), "144,1");
-  bs::SetDecimalSeparator('.');
 }
 
 TEST(FormatGeneral, ShortestFormAndExponentForm) {
@@ -67,11 +67,10 @@ TEST(FormatGeneral, ShortestFormAndExponentForm) {
 }
 
 TEST(FormatPadded, RightAlignedWithFullStop) {
-  bs::SetDecimalSeparator(',');
+  const testing_support::ScopedDecimalSeparator comma(',');
   EXPECT_EQ(bs::FormatPadded(1.2345L, 8, 2), "    1.23");
   EXPECT_EQ(bs::FormatPadded(-12.5L, 3, 1), "-12.5");
   EXPECT_EQ(bs::FormatPadded(1234567.0L, 4, 0), "1234567");
-  bs::SetDecimalSeparator('.');
 }
 
 TEST(Formats, RefuseInfinityAndNaN) {
@@ -110,7 +109,7 @@ TEST(StrToFloat, ParsesInExtendedPrecision) {
 }
 
 TEST(ConversionErrors, CarryTheExactMessages) {
-  bs::SetDecimalSeparator('.');
+  const testing_support::ScopedDecimalSeparator separator('.');
   try {
     bs::StrToFloat("abc");
     FAIL();

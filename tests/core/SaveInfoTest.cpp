@@ -11,9 +11,9 @@
 #include <csignal>
 
 #include "core/platform/Errors.h"
-#include "core/platform/Numbers.h"
 #include "core/platform/TextFile.h"
 #include "core/state/SaveInfo.h"
+#include "support/DecimalSeparator.h"
 #include "support/ScriptedDialogs.h"
 #include "support/TextFiles.h"
 
@@ -223,11 +223,12 @@ TEST_F(SaveInfoTest, RecoverTakesNumbersWithTheUsersSeparator) {
     state_.DesignFreqText = std::string("432") + other + "1";
     state_.GainBoomText = std::string("4") + other + "5 m";
     bs::SaveInfo::SaveDataFile(state_);
-    bs::SetDecimalSeparator(separator);
     bs::YagiVar::State fresh;
     fresh.ProgramDir = state_.ProgramDir;
-    ASSERT_TRUE(bs::SaveInfo::RecoverDataFile(fresh));
-    bs::SetDecimalSeparator('.');
+    {
+      const testing_support::ScopedDecimalSeparator recovering(separator);
+      ASSERT_TRUE(bs::SaveInfo::RecoverDataFile(fresh));
+    }
     EXPECT_EQ(fresh.DesignFreqText, std::string("432") + separator + "1");
     EXPECT_EQ(fresh.GainBoomText, state_.GainBoomText);
   }

@@ -12,13 +12,13 @@
 #include <fstream>
 #include <thread>
 
-#include "core/platform/Numbers.h"
 #include "core/simulate/ChildProcess.h"
 #include "core/simulate/NecCards.h"
 #include "core/simulate/NecOutput.h"
 #include "core/simulate/SimulationError.h"
 #include "core/simulate/Sweep.h"
 #include "core/simulate/SweepReport.h"
+#include "support/DecimalSeparator.h"
 #include "support/TextFiles.h"
 
 namespace {
@@ -165,23 +165,34 @@ TEST(NecCardsTest, NumbersUseAFullStopWhateverTheLocale) {
 // A folder with small stand-in programs, removed at the end.
 class ScratchFolder {
  public:
-  ScratchFolder() {
-    std::string pattern =
-        (std::filesystem::temp_directory_path() / "beamsmith-test-XXXXXX").string();
-    path_ = mkdtemp(pattern.data());
-  }
-  ~ScratchFolder() { std::filesystem::remove_all(path_); }
   std::string Script(const std::string& name, const std::string& body) {
-    const std::string file = path_ + "/" + name;
+    const std::string file = File(name);
     std::ofstream(file) << "#!/bin/sh\n" << body;
     chmod(file.c_str(), 0755);
     return file;
   }
-  std::string File(const std::string& name) const { return path_ + "/" + name; }
+  std::string File(const std::string& name) const { return folder_.File(name); }
 
  private:
-  std::string path_;
+  bs::ScratchFolder folder_{"beamsmith-test-"};
 };
+
+TEST(ScratchFolderTest, EachIsNewAndGoesWithEverythingInIt) {
+  std::filesystem::path first, second;
+  {
+    const bs::ScratchFolder one("beamsmith-test-"), two("beamsmith-test-");
+    first = std::filesystem::path(one.File("deck.nec")).parent_path();
+    second = std::filesystem::path(two.File("deck.nec")).parent_path();
+    EXPECT_NE(first, second);
+    EXPECT_TRUE(std::filesystem::is_directory(first));
+    EXPECT_EQ(first.parent_path(), std::filesystem::temp_directory_path());
+    EXPECT_EQ(first.filename().string().rfind("beamsmith-test-", 0), 0u);
+    std::filesystem::create_directory(first / "inner");
+    std::ofstream(one.File("deck.nec")) << "CE\n";
+  }
+  EXPECT_FALSE(std::filesystem::exists(first));
+  EXPECT_FALSE(std::filesystem::exists(second));
+}
 
 // True while the process runs (a zombie waiting for its parent no longer runs).
 bool Running(pid_t pid) {
@@ -207,6 +218,35 @@ TEST(ChildProcessTest, ExitCodeAndErrorTextWithArgumentsPassedAsGiven) {
   EXPECT_EQ(result.end, ProcessEnd::Exited);
   EXPECT_EQ(result.exitCode, 3);
   EXPECT_EQ(result.errorText, "a b|$(x)|; rm -rf /|");
+}
+
+// How a run ends as the program ends: its exit code, a signal, or an exit after more on
+// standard error than is kept (read to its end, so the program never blocks on a full pipe).
+TEST(ChildProcessTest, EndOfARunAndWhatItWroteToStandardError) {
+  struct Case {
+    const char* body;
+    ProcessEnd end;
+    int exitCode;
+    std::string errorText;
+  };
+  const Case cases[] = {
+      {"exit 0\n", ProcessEnd::Exited, 0, ""},
+      {"kill -KILL $$\n", ProcessEnd::Signalled, -1, ""},
+      {"head -c 300000 /dev/zero | tr '\\0' x >&2\nexit 2\n", ProcessEnd::Exited, 2,
+       std::string(64 * 1024, 'x')},
+  };
+  ScratchFolder dir;
+  int count = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.body);
+    const auto program = dir.Script("program" + std::to_string(++count), c.body);
+    const auto result = RunProcess({program, {}, 20s}, {});
+    EXPECT_EQ(result.end, c.end);
+    EXPECT_EQ(result.exitCode, c.exitCode);
+    if (c.end == ProcessEnd::Exited) {
+      EXPECT_EQ(result.errorText, c.errorText);
+    }
+  }
 }
 
 TEST(ChildProcessTest, TimeLimitAndCancelEndTheWholeProcessGroup) {
@@ -345,9 +385,8 @@ TEST(SweepReportTest, FailedFrequencyStaysVisibleInTableAndCsv) {
   EXPECT_EQ(csv,
             "MHz,Gain dBi,F/B dB,R ohm,X ohm,SWR\r\n144.0000,12.35,14.35,41.70,-20.70,1.620\r\n"
             "145.0000,,,,,\r\n");
-  bs::SetDecimalSeparator(',');
+  const testing_support::ScopedDecimalSeparator comma(',');
   const std::string table = SweepTableText(result, {true, 12.67, 47.2});
-  bs::SetDecimalSeparator('.');
   EXPECT_NE(table.find("  144,000     12,35    14,3     41,7    -20,7    1,62\n"),
             std::string::npos)
       << table;

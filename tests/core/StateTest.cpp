@@ -1,9 +1,9 @@
 // The shared design state after start-up.
 #include <gtest/gtest.h>
 
-#include "core/platform/Numbers.h"
 #include "core/platform/TextFile.h"
 #include "core/state/StartUp.h"
+#include "support/DecimalSeparator.h"
 
 TEST(StartUpSequence, GivesTheStartValues) {
   bs::YagiVar::State s;
@@ -26,10 +26,9 @@ TEST(StartUpSequence, GivesTheStartValues) {
 }
 
 TEST(StartUpSequence, StartTextsTakeTheDecimalComma) {
-  bs::SetDecimalSeparator(',');
+  const testing_support::ScopedDecimalSeparator comma(',');
   bs::YagiVar::State s;
   bs::YagiVar::StartUpSequence(s);
-  bs::SetDecimalSeparator('.');
   EXPECT_EQ(s.DesignFreqText, "144,1");
   EXPECT_EQ(s.GainFreqText, "144,1");
   EXPECT_EQ(s.StackFreqText, "144,1");

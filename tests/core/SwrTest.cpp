@@ -6,7 +6,7 @@
 #include <fstream>
 
 #include "core/calculators/Calculators.h"
-#include "core/platform/Numbers.h"
+#include "support/DecimalSeparator.h"
 #include "support/RecordingPrinter.h"
 #include "support/ScriptedDialogs.h"
 
@@ -22,8 +22,7 @@ using calc::Measure;
 
 class SwrTest : public ::testing::Test {
  protected:
-  void SetUp() override { bs::SetDecimalSeparator('.'); }
-  void TearDown() override { bs::SetDecimalSeparator('.'); }
+  const testing_support::ScopedDecimalSeparator separator_{'.'};
 };
 
 TEST_F(SwrTest, HeadingIsTitleEmptyLineAndTwoColumnLines) {
@@ -110,7 +109,7 @@ TEST_F(SwrTest, LossLineParts) {
 
 TEST_F(SwrTest, GetLossRoundsToHundredthsWithEitherSeparator) {
   for (const char separator : {'.', ','}) {
-    bs::SetDecimalSeparator(separator);
+    const testing_support::ScopedDecimalSeparator pinned(separator);
     for (const char* line : {"RG-X     144MHZ=2.5", "RG-X     144MHZ=2,5 432MHZ=5.0"}) {
       double loss = 0;
       const std::string length = separator == ',' ? "20,0" : "20.0";
@@ -178,7 +177,7 @@ TEST_F(CoaxFileTest, ShippedFileReadsInBothLocalesAndHasItsSources) {
   std::getline(in, first);
   EXPECT_EQ(first.rfind("#", 0), 0u);
   for (const char separator : {'.', ','}) {
-    bs::SetDecimalSeparator(separator);
+    const testing_support::ScopedDecimalSeparator pinned(separator);
     const auto lines = calc::ReadCoaxFile(shipped);
     ASSERT_GE(lines.size(), 9u);
     for (const auto& line : lines)

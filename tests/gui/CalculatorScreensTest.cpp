@@ -40,7 +40,6 @@ class CalculatorScreenTest : public design_screens::DesignScreenTest {
   }
   void TearDown() override {
     bs::SetExecutablePath(oldExecutable_);
-    bs::SetDecimalSeparator('.');
     QCoreApplication::processEvents();
   }
 
@@ -154,7 +153,7 @@ TEST_F(CalculatorScreenTest, GainButtonsFillTheResultBox) {
 }
 
 TEST_F(CalculatorScreenTest, GainInACommaLocale) {
-  bs::SetDecimalSeparator(',');
+  const testing_support::ScopedDecimalSeparator comma(',');
   auto gain = Open<TYagibaseform3>();
   Type(gain->Edit1, "144,1");
   Press(gain->Button4);
@@ -305,7 +304,7 @@ TEST_F(CalculatorScreenTest, EnterCalculatesAndNeverCloses) {
 }
 
 TEST_F(CalculatorScreenTest, ImpedanceStartTextsInACommaLocale) {
-  bs::SetDecimalSeparator(',');
+  const testing_support::ScopedDecimalSeparator comma(',');
   auto imp = Open<TForm2>();
   EXPECT_EQ(imp->Edit4->text(), "144,0");
   Press(imp->Button2);
@@ -336,7 +335,7 @@ void ExpectBoxesOfTable(const QWidget* screen, bs::BoxTable table) {
 }
 
 TEST_F(CalculatorScreenTest, EveryScreenShowsTheBoxesOfItsTable) {
-  bs::SetDecimalSeparator(',');
+  const testing_support::ScopedDecimalSeparator comma(',');
   ExpectBoxesOfTable(Open<TYagibaseform3>().get(), bs::calculators::GainBoxes());
   ExpectBoxesOfTable(Open<TYagibaseform4>().get(), bs::calculators::StackingBoxes());
   ExpectBoxesOfTable(Open<TForm1>().get(), bs::calculators::SwrBoxes());

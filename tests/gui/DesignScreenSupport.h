@@ -14,6 +14,7 @@
 #include "gui/design/DesignYagi.h"
 #include "gui/design/Showdesign.h"
 #include "gui/platform/Text.h"
+#include "support/DecimalSeparator.h"
 #include "support/GuiHelpers.h"
 #include "support/ScriptedDialogs.h"
 
@@ -32,7 +33,6 @@ std::unique_ptr<Screen> Open() {
 class DesignScreenTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    bs::SetDecimalSeparator('.');
     auto& state = bs::YagiVar::Global();
     state = bs::YagiVar::State{};
     bs::YagiVar::StartUp(state);
@@ -71,6 +71,7 @@ class DesignScreenTest : public ::testing::Test {
   }
 
   testing_support::ScriptedDialogs dialogs;
+  const testing_support::ScopedDecimalSeparator separator_{'.'};
 };
 
 }  // namespace design_screens

@@ -6,6 +6,7 @@
 #include <QTest>
 #include <filesystem>
 #include <fstream>
+#include <tuple>
 
 #include <unistd.h>
 
@@ -166,6 +167,12 @@ TEST_F(ExportScreensTest, MakeMmanaWritesTheTypedZuzo) {
     auto* mmana = qobject_cast<TYagibaseform6*>(dialog);
     ASSERT_NE(mmana, nullptr);
     opened = true;
+    const bs::exporting::MaaChoices shown = mmana->Choices(), defaults;
+    EXPECT_EQ(std::tie(shown.name, shown.dm1, shown.dm2, shown.sc, shown.ec, shown.ground,
+                       shown.height, shown.material, shown.folded),
+              std::tie(defaults.name, defaults.dm1, defaults.dm2, defaults.sc, defaults.ec,
+                       defaults.ground, defaults.height, defaults.material, defaults.folded))
+        << "the screen starts on the writer's defaults";
     EXPECT_EQ(mmana->Label16->text(), "Rad:Seg = 2:1");
     mmana->Edit1->setText("Gap");
     dialogs.fileAnswers.push_back(Path("gap.maa"));

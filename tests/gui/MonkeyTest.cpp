@@ -33,6 +33,7 @@
 #include "gui/export/YOdetails.h"
 #include "gui/platform/Text.h"
 #include "gui/simulate/Simulate.h"
+#include "support/DecimalSeparator.h"
 #include "support/Monkey.h"
 #include "support/RecordingPrinter.h"
 #include "support/ScriptedDialogs.h"
@@ -269,6 +270,8 @@ std::vector<Monkey::Session> Sessions(Monkey& monkey, const fs::path& folder) {
 
 TEST(MonkeyTest, RandomInputOnEveryScreenEndsCleanly) {
   const auto settings = testing_support::MonkeySettingsFromEnvironment(kSeed, kActions);
+  // Each session picks its own separator; the one before comes back at the end.
+  const testing_support::ScopedDecimalSeparator separator('.');
   const fs::path folder = testing_support::FreshTempDir("monkey");
   const fs::path oldDir = fs::current_path();
   fs::current_path(folder);
@@ -283,7 +286,6 @@ TEST(MonkeyTest, RandomInputOnEveryScreenEndsCleanly) {
     const EngineOutOfReach engine;
     monkey.RunAll(Sessions(monkey, folder), kMostActionsPerSession);
   }
-  bs::SetDecimalSeparator('.');
   bs::SetExecutablePath(oldExecutable);
   fs::current_path(oldDir);
   fs::remove_all(folder);

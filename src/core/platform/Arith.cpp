@@ -74,10 +74,4 @@ std::int64_t RoundToEven(long double x) {
   return std::llrint(x);
 }
 
-std::int64_t Truncate(long double x) {
-  Checked(x);
-  if (std::fabs(x) >= 9.2e18L) ThrowInvalidOperation();
-  return static_cast<std::int64_t>(std::trunc(x));
-}
-
 }  // namespace bs

@@ -22,7 +22,5 @@ double ToDouble(long double x);
 
 // Nearest whole number, an exact half going to the even neighbour.
 std::int64_t RoundToEven(long double x);
-// Whole part, towards zero.
-std::int64_t Truncate(long double x);
 
 }  // namespace bs

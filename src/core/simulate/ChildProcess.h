@@ -1,11 +1,14 @@
 #pragma once
 // One runner for outside programs: the arguments go to the program directly (never through a
 // shell), the run ends at a time limit or when the caller cancels it, and no process of the run
-// is left behind (the child and anything it started are ended as one process group).
+// is left behind (the child and anything it started are ended as one process group). The
+// operating system's side of it is the platform's Process.
 #include <chrono>
 #include <functional>
 #include <string>
 #include <vector>
+
+#include "core/platform/Process.h"
 
 namespace bs::simulate {
 
@@ -23,9 +26,8 @@ struct ProcessResult {
   std::string errorText;  // what the program wrote to standard error (bounded)
 };
 
-// The full path of an executable file named `name` on PATH ("" when there is none). A name
-// with a slash is taken as a path. An empty or unset PATH finds nothing.
-std::string FindProgram(const std::string& name);
+// Whether a program is there to run: the platform's look-up on PATH.
+using bs::FindProgram;
 
 // Asked several times a second while a program runs; true ends the run.
 using CancelCheck = std::function<bool()>;

@@ -1,7 +1,5 @@
 #include "core/simulate/Sweep.h"
 
-#include <stdlib.h>
-
 #include <algorithm>
 #include <atomic>
 #include <cmath>
@@ -10,6 +8,7 @@
 #include <mutex>
 #include <thread>
 
+#include "core/platform/Process.h"
 #include "core/platform/TextFile.h"
 #include "core/simulate/NecCards.h"
 #include "core/simulate/NecOutput.h"
@@ -19,26 +18,13 @@ namespace bs::simulate {
 namespace {
 
 // A private folder for the decks and outputs of one sweep, removed with everything in it.
-class TempFolder {
- public:
-  TempFolder() {
-    std::string pattern =
-        (std::filesystem::temp_directory_path() / "beamsmith-nec-XXXXXX").string();
-    if (mkdtemp(pattern.data()) == nullptr)
-      throw SimulationError("Could not create a folder for the simulation files.");
-    path_ = pattern;
+bs::ScratchFolder SweepFolder() {
+  try {
+    return bs::ScratchFolder("beamsmith-nec-");
+  } catch (const bs::InOutError&) {
+    throw SimulationError("Could not create a folder for the simulation files.");
   }
-  ~TempFolder() {
-    std::error_code ignored;
-    std::filesystem::remove_all(path_, ignored);
-  }
-  TempFolder(const TempFolder&) = delete;
-  TempFolder& operator=(const TempFolder&) = delete;
-  std::string File(const std::string& name) const { return (path_ / name).string(); }
-
- private:
-  std::filesystem::path path_;
-};
+}
 
 // One nec2c run: a sub-range of the sweep, or the pattern cuts at the design frequency.
 struct Task {
@@ -205,7 +191,7 @@ class SweepRun {
   const CancelCheck& cancelled_;
   std::vector<double> freqs_;
   std::vector<Task> tasks_;
-  TempFolder folder_;
+  bs::ScratchFolder folder_ = SweepFolder();
   SweepResult result_;
   std::atomic<std::size_t> next_{0};
   std::atomic<bool> stop_{false};

@@ -20,9 +20,7 @@ TfmAboutBox::TfmAboutBox(QWidget* owner) : QDialog(owner) {
   SetTextColor(this, Qt::white);
 
   auto* panel = SunkenPanel(this, "Panel1", QRect(16, 16, 112, 112), std::nullopt, 1);
-  auto* picture = new DrawingWidget(&AboutPicture(), panel);
-  picture->setObjectName("ProgramIcon");
-  picture->setGeometry(4, 4, 104, 104);
+  MakeDrawing(panel, "ProgramIcon", AboutPicture(), QRect(4, 4, 104, 104));
 
   ProductName =
       WhiteLabel(this, "ProductName", "Beamsmith", QRect(144, 24, 210, 28), ControlFont(20, true));

@@ -47,9 +47,7 @@ void TYagibaseform1::BuildWelcomePage() {
   Label1->setGeometry(0, 0, kDesignWidth, 44);
 
   Panel1 = SunkenPanel(Client(), "Panel1", QRect(171, 56, 904, 544), std::nullopt, 1);
-  Image1 = new DrawingWidget(&WelcomePicture(), Panel1);
-  Image1->setObjectName("Image1");
-  Image1->setGeometry(2, 2, 900, 540);
+  Image1 = MakeDrawing(Panel1, "Image1", WelcomePicture(), QRect(2, 2, 900, 540));
 
   Label3 = WhiteLabel(Client(), "Label3", "WELCOME", QRect(0, 640, kDesignWidth, 40), ComicSans(21),
                       Qt::AlignCenter);

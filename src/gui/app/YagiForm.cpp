@@ -43,8 +43,9 @@ TYagibaseform::TYagibaseform(QWidget* owner) : QDialog(owner), client_(new QWidg
   layout->addWidget(client_);
   BuildMenu();
   layout->setMenuBar(MainMenu1);
-  BuildLabels();
+  // The kit comes first: every control the widget kit builds on the client registers with it.
   ResizeKit1 = new ResizeKit(client_, QSize(kDesignWidth, kDesignHeight));
+  BuildLabels();
   resize(kDesignWidth, kDesignHeight + MainMenu1->sizeHint().height());
   BindMenu();
 }

@@ -51,9 +51,8 @@ void TfmBalunBox::BuildPanel() {
   Panel1 = SunkenPanel(this, "Panel1",
                        QRect(67, 50, int(kBalunPictureWidth) + 8, int(kBalunPictureHeight) + 8),
                        kSkyBlue);
-  Image1 = new DrawingWidget(&BalunPicture(), Panel1);
-  Image1->setObjectName("Image1");
-  Image1->setGeometry(QRect(kPictureAt, QSize(int(kBalunPictureWidth), int(kBalunPictureHeight))));
+  Image1 = MakeDrawing(Panel1, "Image1", BalunPicture(),
+                       QRect(kPictureAt, QSize(int(kBalunPictureWidth), int(kBalunPictureHeight))));
   Label1 = MakeLoopLabel(Panel1, "Label1", {216, 80});
   Label3 = MakeLoopLabel(Panel1, "Label3", {32, 88});
 }

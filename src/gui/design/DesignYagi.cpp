@@ -90,10 +90,7 @@ void TYagibaseform7::BuildLeftColumn() {
 }
 
 void TYagibaseform7::BuildCoaxList() {
-  ListBox1 = new QListWidget(Client());
-  ListBox1->setObjectName("ListBox1");
-  ListBox1->setGeometry(40, 448, 342, 368);
-  ListBox1->setFont(ControlFont(15));
+  ListBox1 = MakeListBox(Client(), "ListBox1", QRect(40, 448, 342, 368), ControlFont(15));
   ListBox1->setSelectionMode(QAbstractItemView::SingleSelection);
   for (const auto& entry : bs::design::CoaxTable) ListBox1->addItem(ToQ(entry.text));
   ListBox1->setCurrentRow(-1);

@@ -56,6 +56,7 @@ void TYagibaseform2::BuildMemo() {
   Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   // tab stops every eight average character widths, as on the printed page
   Memo1->setTabStopDistance(8 * QFontMetricsF(Memo1->font()).averageCharWidth());
+  ResizeKit1->Register(Memo1);
 }
 
 void TYagibaseform2::BuildButtons() {
@@ -82,9 +83,7 @@ void TYagibaseform2::BuildButtons() {
 void TYagibaseform2::BuildPicture() {
   Label3 = WhiteLabel(Client(), "Label3", "Folded dipole measuring points",
                       QRect(790, 440, 435, 30), ComicSans(19), Qt::AlignCenter);
-  Image1 = new DrawingWidget(&FoldedDipolePicture(), Client());
-  Image1->setObjectName("Image1");
-  Image1->setGeometry(796, 476, 420, 172);
+  Image1 = MakeDrawing(Client(), "Image1", FoldedDipolePicture(), QRect(796, 476, 420, 172));
 }
 
 // The NEC-2 model and its simulation, in a panel of their own below the picture.

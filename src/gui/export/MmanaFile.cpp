@@ -40,8 +40,8 @@ int ShownItem(const QComboBox* list) {
   return list->findText(list->currentText(), Qt::MatchExactly);
 }
 
-void Select(QComboBox* list, const char* item) {
-  list->setCurrentIndex(list->findText(item, Qt::MatchExactly));
+void Select(QComboBox* list, const std::string& item) {
+  list->setCurrentIndex(list->findText(ToQ(item), Qt::MatchExactly));
 }
 
 }  // namespace
@@ -90,7 +90,7 @@ void TYagibaseform6::BuildChoices() {
   MakeLabel(area, nullptr, "Filename (.maa will be added)", QRect(20, 350, 460, 26),
             ControlFont(15), Qt::black);
   Edit1 = MakeEdit(area, "Edit1", QRect(20, 378, 220, 30), ControlFont(15));
-  Edit1->setText("Yagi01");
+  Edit1->setText(ToQ(bs::exporting::MaaChoices{}.name));
 }
 
 void TYagibaseform6::BuildNotes() {
@@ -128,15 +128,17 @@ void TYagibaseform6::FormCreate() {
   move(s.YOFormLeft, s.YOFormTop);
 }
 
+// The lists start on the writer's default choices.
 void TYagibaseform6::SelectDefaults() {
-  Select(ComboBox1, "800");
-  Select(ComboBox2, "80");
-  Select(ComboBox3, "2.0");
-  Select(ComboBox4, "2");
-  Select(ComboBox5, "Free space");
-  Select(ComboBox6, "15");
-  Select(ComboBox7, "Al tube");
-  Select(ComboBox8, "Single dipole");
+  const bs::exporting::MaaChoices defaults;
+  Select(ComboBox1, defaults.dm1);
+  Select(ComboBox2, defaults.dm2);
+  Select(ComboBox3, defaults.sc);
+  Select(ComboBox4, defaults.ec);
+  ComboBox5->setCurrentIndex(defaults.ground);
+  Select(ComboBox6, defaults.height);
+  ComboBox7->setCurrentIndex(defaults.material);
+  ComboBox8->setCurrentIndex(defaults.folded ? 1 : 0);
 }
 
 void TYagibaseform6::FormActivate() {

@@ -2,7 +2,6 @@
 
 #include <QEvent>
 #include <QFontMetricsF>
-#include <QLayout>
 #include <QPlainTextEdit>
 #include <QTextEdit>
 #include <QWindow>
@@ -46,22 +45,32 @@ ResizeKit::ResizeKit(QWidget* client, QSize designSize)
   setObjectName("ResizeKit1");
 }
 
-void ResizeKit::CaptureChildren(QWidget* parent) {
-  for (QObject* child : parent->children()) {
-    auto* widget = qobject_cast<QWidget*>(child);
-    if (!widget || widget->isWindow() || widget->objectName().isEmpty() ||
-        widget->objectName().startsWith("qt_"))
-      continue;
-    if (parent->layout() && parent->layout()->indexOf(widget) >= 0) continue;
-    placed_.push_back({widget, widget->geometry(), FontPixels(widget->font()), TabChars(widget)});
-    CaptureChildren(widget);
+ResizeKit* ResizeKit::Of(const QWidget* control) {
+  for (const QWidget* widget = control; widget;
+       widget = widget->isWindow() ? nullptr : widget->parentWidget()) {
+    if (auto* kit = widget->findChild<ResizeKit*>(QString(), Qt::FindDirectChildrenOnly))
+      return kit;
   }
+  return nullptr;
+}
+
+void ResizeKit::Register(QWidget* control) {
+  registered_.push_back(control);
+  if (!captured_) return;
+  placed_.push_back(Record(control));
+  if (CanScale()) Place(placed_.back());
+}
+
+ResizeKit::Placed ResizeKit::Record(QWidget* control) {
+  return {control, control->geometry(), FontPixels(control->font()), TabChars(control)};
 }
 
 void ResizeKit::Capture() {
   placed_.clear();
   clientFontPixels_ = FontPixels(client_->font());
-  CaptureChildren(client_);
+  for (QWidget* control : registered_)
+    if (control) placed_.push_back(Record(control));
+  captured_ = true;
   Rescale();
 }
 
@@ -69,27 +78,34 @@ int ResizeKit::ScaledPixels(double designPixels) const {
   return std::max(1, int(std::lround(designPixels * fontRatio_)));
 }
 
+namespace {
+
+QFont WithPixelSize(QFont font, int pixels) {
+  font.setPixelSize(pixels);
+  return font;
+}
+
+}  // namespace
+
+void ResizeKit::Place(const Placed& p) const {
+  if (!p.widget) return;
+  const double rx = RatioX();
+  const double ry = RatioY();
+  const QRect& g = p.geometry;
+  const int left = int(std::lround(g.left() * rx));
+  const int top = int(std::lround(g.top() * ry));
+  const int right = int(std::lround((g.left() + g.width()) * rx));
+  const int bottom = int(std::lround((g.top() + g.height()) * ry));
+  p.widget->setGeometry(left, top, right - left, bottom - top);
+  p.widget->setFont(WithPixelSize(p.widget->font(), ScaledPixels(p.fontPixels)));
+  if (p.tabChars > 0) SetTabChars(p.widget, p.tabChars);
+}
+
 void ResizeKit::Rescale() {
-  if (designSize_.isEmpty() || client_->size().isEmpty()) return;
-  const double rx = double(client_->width()) / designSize_.width();
-  const double ry = double(client_->height()) / designSize_.height();
-  fontRatio_ = std::min(rx, ry);
-  const auto scaledFont = [this](QFont font, double pixels) {
-    font.setPixelSize(ScaledPixels(pixels));
-    return font;
-  };
-  client_->setFont(scaledFont(client_->font(), clientFontPixels_));
-  for (const Placed& p : placed_) {
-    if (!p.widget) continue;
-    const QRect& g = p.geometry;
-    const int left = int(std::lround(g.left() * rx));
-    const int top = int(std::lround(g.top() * ry));
-    const int right = int(std::lround((g.left() + g.width()) * rx));
-    const int bottom = int(std::lround((g.top() + g.height()) * ry));
-    p.widget->setGeometry(left, top, right - left, bottom - top);
-    p.widget->setFont(scaledFont(p.widget->font(), p.fontPixels));
-    if (p.tabChars > 0) SetTabChars(p.widget, p.tabChars);
-  }
+  if (!CanScale()) return;
+  fontRatio_ = std::min(RatioX(), RatioY());
+  client_->setFont(WithPixelSize(client_->font(), ScaledPixels(clientFontPixels_)));
+  for (const Placed& p : placed_) Place(p);
 }
 
 bool ResizeKit::eventFilter(QObject* watched, QEvent* event) {

@@ -1,6 +1,8 @@
 #pragma once
-// Scales every control and font of a form in proportion to its size, from the design size at
-// which the controls were placed, and reports the end of each resize.
+// Scales the placed controls of a form and their fonts in proportion to its size, from the
+// design size at which they were placed, and reports the end of each resize. A placed control is
+// one registered with the form's kit: the widget kit registers every control it builds, and a
+// screen registers any control it builds itself. Nothing else is moved.
 #include <QFont>
 #include <QHash>
 #include <QObject>
@@ -17,7 +19,15 @@ class ResizeKit : public QObject {
   // client: the widget whose children sit at design-size positions.
   ResizeKit(QWidget* client, QSize designSize);
 
-  // Records the design geometry and font of every placed control; call once the form is built.
+  // The kit of the form whose client holds `control`, looked up through its parents up to its
+  // window; nullptr for a control of a window that does not scale.
+  static ResizeKit* Of(const QWidget* control);
+  // Scales `control`, a widget under the client, with the form. A control registered after
+  // Capture is taken at its present geometry as its design one and placed at once.
+  void Register(QWidget* control);
+
+  // Records the design geometry and font of every registered control; call once the form is
+  // built.
   void Capture();
   // Scales the controls to the client's present size.
   void Rescale();
@@ -39,10 +49,16 @@ class ResizeKit : public QObject {
     double fontPixels;
     double tabChars;  // a text box's tab stop in average character widths, 0 for other controls
   };
-  void CaptureChildren(QWidget* parent);
+  static Placed Record(QWidget* control);
+  void Place(const Placed& placed) const;
+  double RatioX() const { return double(client_->width()) / designSize_.width(); }
+  double RatioY() const { return double(client_->height()) / designSize_.height(); }
+  bool CanScale() const { return !designSize_.isEmpty() && !client_->size().isEmpty(); }
 
   QWidget* client_;
   QSize designSize_;
+  QList<QPointer<QWidget>> registered_;
+  bool captured_ = false;
   QList<Placed> placed_;
   double clientFontPixels_ = 0;
   double fontRatio_ = 1;

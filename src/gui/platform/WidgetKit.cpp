@@ -7,9 +7,25 @@
 
 #include "core/platform/Numbers.h"
 #include "core/platform/Strings.h"
+#include "gui/platform/ResizeKit.h"
 #include "gui/platform/Text.h"
 
 namespace bs::gui {
+
+namespace {
+
+// Names a control the kit builds, sets it at its design-size place and registers it with its
+// form's ResizeKit, so it scales with the window. `name` may be nullptr for a control nobody
+// looks up.
+template <typename Control>
+Control* Placed(Control* control, const char* name, const QRect& geometry) {
+  if (name) control->setObjectName(name);
+  control->setGeometry(geometry);
+  if (ResizeKit* kit = ResizeKit::Of(control)) kit->Register(control);
+  return control;
+}
+
+}  // namespace
 
 QColor Olive() {
   return QColor(0x80, 0x80, 0x00);
@@ -56,22 +72,16 @@ QFont ControlFont(int pixels, bool bold) {
 
 QFrame* SunkenPanel(QWidget* parent, const char* name, const QRect& geometry,
                     std::optional<QColor> fill, int lineWidth) {
-  auto* panel = new QFrame(parent);
-  panel->setObjectName(name);
+  auto* panel = Placed(new QFrame(parent), name, geometry);
   panel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
   panel->setLineWidth(lineWidth);
-  panel->setGeometry(geometry);
   if (fill) FillBackground(panel, *fill);
   return panel;
 }
 
 QLabel* MakeLabel(QWidget* parent, const char* name, const QString& text, const QRect& geometry,
                   const QFont& font, const QColor& color, Qt::Alignment alignment) {
-  auto* label = new QLabel(text, parent);
-  // A caption the screen has no name for is still one of its placed controls: the ResizeKit
-  // scales only named controls, so it gets a name of its own.
-  label->setObjectName(name ? name : kCaptionName);
-  label->setGeometry(geometry);
+  auto* label = Placed(new QLabel(text, parent), name, geometry);
   label->setFont(font);
   label->setAlignment(alignment);
   SetTextColor(label, color);
@@ -85,18 +95,14 @@ QLabel* WhiteLabel(QWidget* parent, const char* name, const QString& text, const
 
 QLineEdit* MakeEdit(QWidget* parent, const char* name, const QRect& geometry, const QFont& font,
                     const QString& text) {
-  auto* edit = new QLineEdit(text, parent);
-  edit->setObjectName(name);
-  edit->setGeometry(geometry);
+  auto* edit = Placed(new QLineEdit(text, parent), name, geometry);
   edit->setFont(font);
   return edit;
 }
 
 QPushButton* MakeButton(QWidget* parent, const char* name, const QString& text,
                         const QRect& geometry, const QFont& font) {
-  auto* button = new QPushButton(text, parent);
-  button->setObjectName(name);
-  button->setGeometry(geometry);
+  auto* button = Placed(new QPushButton(text, parent), name, geometry);
   button->setFont(font);
   return button;
 }
@@ -104,9 +110,7 @@ QPushButton* MakeButton(QWidget* parent, const char* name, const QString& text,
 RadioGroup* MakeRadioGroup(QWidget* parent, const char* name, const QString& title,
                            const QStringList& items, const QRect& geometry, const QFont& font,
                            const QColor& color) {
-  auto* group = new RadioGroup(title, items, parent);
-  group->setObjectName(name);
-  group->setGeometry(geometry);
+  auto* group = Placed(new RadioGroup(title, items, parent), name, geometry);
   group->setFont(font);
   group->SetColor(color);
   return group;
@@ -159,9 +163,7 @@ bs::BoxTexts TypedTexts(const QWidget* screen, bs::BoxTable table) {
 
 QPlainTextEdit* MakeMemo(QWidget* parent, const char* name, const QRect& geometry,
                          const QFont& font) {
-  auto* memo = new QPlainTextEdit(parent);
-  memo->setObjectName(name);
-  memo->setGeometry(geometry);
+  auto* memo = Placed(new QPlainTextEdit(parent), name, geometry);
   memo->setFont(font);
   memo->setTabStopDistance(8 * QFontMetricsF(font).averageCharWidth());
   memo->setTabChangesFocus(true);
@@ -170,19 +172,15 @@ QPlainTextEdit* MakeMemo(QWidget* parent, const char* name, const QRect& geometr
 
 QComboBox* MakeComboBox(QWidget* parent, const char* name, const QStringList& items,
                         const QRect& geometry, const QFont& font) {
-  auto* list = new QComboBox(parent);
-  list->setObjectName(name);
+  auto* list = Placed(new QComboBox(parent), name, geometry);
   list->addItems(items);
-  list->setGeometry(geometry);
   list->setFont(font);
   return list;
 }
 
 QListWidget* MakeListBox(QWidget* parent, const char* name, const QRect& geometry,
                          const QFont& font) {
-  auto* list = new QListWidget(parent);
-  list->setObjectName(name);
-  list->setGeometry(geometry);
+  auto* list = Placed(new QListWidget(parent), name, geometry);
   list->setFont(font);
   return list;
 }
@@ -200,10 +198,12 @@ void AppendMemoText(QPlainTextEdit* memo, const std::string& piece) {
 }
 
 PictureBox* MakePictureBox(QWidget* parent, const char* name, const QRect& geometry) {
-  auto* picture = new PictureBox(parent);
-  picture->setObjectName(name);
-  picture->setGeometry(geometry);
-  return picture;
+  return Placed(new PictureBox(parent), name, geometry);
+}
+
+DrawingWidget* MakeDrawing(QWidget* parent, const char* name, const Drawing& drawing,
+                           const QRect& geometry) {
+  return Placed(new DrawingWidget(&drawing, parent), name, geometry);
 }
 
 void PictureBox::SetImage(const QImage& image) {

@@ -1,8 +1,8 @@
 #pragma once
 // The look of the screens in one place: the base colours, the fonts asked for by name and pixel
 // size, and the few controls every screen is built from (sunken panel, label, box, button,
-// radio group). A screen places rows of these at their design-size positions; the ResizeKit
-// scales them with the window.
+// radio group). A screen places rows of these at their design-size positions; every control the
+// kit builds is registered with its form's ResizeKit, which scales it with the window.
 //
 //   auto* panel = SunkenPanel(Client(), "Panel1", {826, 96, 380, 440}, Qt::white);
 //   auto* label = MakeLabel(panel, "Label9", "Diameter of element (mm)", {18, 300, 222, 28},
@@ -26,6 +26,7 @@
 #include <string>
 
 #include "core/state/BoxTable.h"
+#include "gui/platform/Drawing.h"
 #include "gui/platform/RadioGroup.h"
 
 namespace bs::gui {
@@ -61,8 +62,6 @@ QFont ControlFont(int pixels, bool bold = false);
 // A sunken panel (line width 2 unless told) filled with `fill`, or see-through without it.
 QFrame* SunkenPanel(QWidget* parent, const char* name, const QRect& geometry,
                     std::optional<QColor> fill = std::nullopt, int lineWidth = 2);
-// The object name of a label made without one.
-inline constexpr const char* kCaptionName = "Caption";
 // A label with its text in `color`; `name` may be nullptr for a caption nobody looks up.
 QLabel* MakeLabel(QWidget* parent, const char* name, const QString& text, const QRect& geometry,
                   const QFont& font, const QColor& color,
@@ -130,5 +129,8 @@ class PictureBox : public QWidget {
   QImage image_;
 };
 PictureBox* MakePictureBox(QWidget* parent, const char* name, const QRect& geometry);
+// A picture control that shows a drawing centred and in proportion.
+DrawingWidget* MakeDrawing(QWidget* parent, const char* name, const Drawing& drawing,
+                           const QRect& geometry);
 
 }  // namespace bs::gui

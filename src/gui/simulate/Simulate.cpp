@@ -53,10 +53,14 @@ TSimulateForm::TSimulateForm(QWidget* owner, bool fromDesign)
   HideItem(Task->menuAction());
   if (fromDesign_) estimate_ = bs::exporting::DesignReportEstimate(bs::YagiVar::Global());
   Charts = new SimulateCharts(Client());
-  Charts->GainChart->setGeometry(10, 44, 430, 415);
-  Charts->SwrChart->setGeometry(445, 44, 430, 415);
-  Charts->EPlaneChart->setGeometry(10, 464, 430, 415);
-  Charts->HPlaneChart->setGeometry(445, 464, 430, 415);
+  const std::pair<QChartView*, QRect> charts[] = {{Charts->GainChart, {10, 44, 430, 415}},
+                                                  {Charts->SwrChart, {445, 44, 430, 415}},
+                                                  {Charts->EPlaneChart, {10, 464, 430, 415}},
+                                                  {Charts->HPlaneChart, {445, 464, 430, 415}}};
+  for (const auto& [chart, geometry] : charts) {
+    chart->setGeometry(geometry);
+    ResizeKit1->Register(chart);
+  }
   BuildEntries();
   BuildButtons();
   BuildResults();
@@ -113,6 +117,7 @@ void TSimulateForm::BuildResults() {
   ProgressBar1 = new QProgressBar(Client());
   ProgressBar1->setObjectName("ProgressBar1");
   ProgressBar1->setGeometry(kColumn, 240, kColumnWidth, 24);
+  ResizeKit1->Register(ProgressBar1);
   ProgressBar1->setValue(0);
   StatusLabel = Caption(Client(), "StatusLabel", "", {kColumn, 268, kColumnWidth, 24});
   QFont mono = PixelFont("Liberation Mono", 10);
