@@ -17,7 +17,7 @@ TEST(FirstRunSizing, FourFifthsOfTheWorkArea) {
 }
 
 TEST(IniPathForExecutable, ReplacesAnyExtension) {
-  EXPECT_EQ(bs::IniPathForExecutable("/opt/bs/Beamsmith"), "/opt/bs/Beamsmith.ini");
+  EXPECT_EQ(bs::IniPathForExecutable("/opt/bs/beamsmith"), "/opt/bs/beamsmith.ini");
   EXPECT_EQ(bs::IniPathForExecutable("/opt/bs/Zuzo.exe"), "/opt/bs/Zuzo.ini");
-  EXPECT_EQ(bs::IniPathForExecutable("/opt/b.s/Beamsmith"), "/opt/b.s/Beamsmith.ini");
+  EXPECT_EQ(bs::IniPathForExecutable("/opt/b.s/beamsmith"), "/opt/b.s/beamsmith.ini");
 }
