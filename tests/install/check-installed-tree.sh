@@ -1,10 +1,12 @@
 #!/usr/bin/env bash
 # Installs the build into a temporary prefix and checks the installed tree as a user's machine
-# would see it: the files in their places, the desktop and AppStream files valid, the man pages
-# rendering, every program answering --version without a display, and the installed beamsmith
+# would see it: the files in their places, the desktop and AppStream files valid, the compressed
+# man pages rendering, the licence and changelog, every program answering --version without a display, and the installed beamsmith
 # started from another folder with an empty home finding its shipped files and the manual,
 # keeping the user's files in Documents/Beamsmith and its placement over two starts, and taking
 # over the placement file of its earlier name. A portable copy keeps its files beside itself.
+# Then it builds the Debian package: no path of it is also a path of Debian's yagiuda package,
+# and lintian finds neither an error nor a warning.
 # Usage: check-installed-tree.sh BUILD_DIR SOURCE_DIR
 set -euo pipefail
 build=$(cd "$1" && pwd)
@@ -48,21 +50,33 @@ for id in org.beamsmith.Beamsmith org.beamsmith.beamsmith_yagi; do
     fail "appstreamcli validate fails on $id.metainfo.xml"
 done
 
-# The man pages render without warnings
+version=$(sed -n 's/^project(Beamsmith VERSION \([^ ]*\).*/\1/p' "$source/CMakeLists.txt")
+
+# The man pages, compressed, render without warnings
 for page in "${programs[@]}"; do
-  file="$prefix/share/man/man1/$page.1"
+  file="$prefix/share/man/man1/$page.1.gz"
   expect_file "$file"
   text=$(MANWIDTH=80 man --warnings -l "$file" 2>"$work/man-warnings") || fail "man -l $page.1"
   [ -s "$work/man-warnings" ] && fail "man warnings for $page.1: $(cat "$work/man-warnings")"
   grep -q "^NAME" <<<"$text" || fail "man -l $page.1 renders no NAME section"
 done
 
+# The licence and the changelog, whose latest entry is this version
+doc="$prefix/share/doc/beamsmith"
+expect_file "$doc/copyright"
+expect_file "$doc/changelog.gz"
+if [ -f "$doc/changelog.gz" ]; then
+  zcat "$doc/changelog.gz" >"$work/changelog"
+  latest=$(dpkg-parsechangelog -l "$work/changelog" -S Version 2>&1) ||
+    fail "dpkg-parsechangelog cannot read changelog.gz: $latest"
+  [ "$latest" = "$version" ] || fail "the changelog's latest entry is $latest, not $version"
+fi
+
 # Every program answers --version (and --help) on a machine without a display
 for program in "${programs[@]}"; do
-  version=$(env -i PATH="$PATH" HOME="$work" "$prefix/bin/$program" --version 2>&1) ||
-    fail "$program --version fails: $version"
-  expect_line "$version" "$program $(sed -n 's/^project(Beamsmith VERSION \([^ ]*\).*/\1/p' \
-    "$source/CMakeLists.txt")"
+  answer=$(env -i PATH="$PATH" HOME="$work" "$prefix/bin/$program" --version 2>&1) ||
+    fail "$program --version fails: $answer"
+  expect_line "$answer" "$program $version"
   help=$(env -i PATH="$PATH" HOME="$work" "$prefix/bin/$program" --help 2>&1) ||
     fail "$program --help fails: $help"
   grep -q "^Usage: $program " <<<"$help" || fail "$program --help prints no usage line: $help"
@@ -115,6 +129,37 @@ expect_line "$third" "manual: $portable/manual/index.html (found)"
 expect_file "$portable/Zuzo.cnf"
 expect_file "$portable/beamsmith.ini"
 [ -e "$home/Documents/Beamsmith/beamsmith.ini" ] && fail "the portable copy wrote into the home folder"
+
+# The Debian package
+cpack -G DEB --config "$build/CPackConfig.cmake" -B "$work/package" >"$work/cpack.log" 2>&1 ||
+  fail "cpack -G DEB fails: $(tail -n 20 "$work/cpack.log")"
+package=$(find "$work/package" -maxdepth 1 -name 'beamsmith_*.deb' | head -n 1)
+if [ -n "$package" ]; then
+  # It installs beside yagiuda, Debian's Yagi-Uda optimiser (a ham's machine often has it): no
+  # path of ours may be one of its files. Its installed file list when it is installed, else
+  # the files of Debian 12's yagiuda 1.19 (amd64).
+  if ! yagiuda_files=$(dpkg -L yagiuda 2>/dev/null); then
+    yagiuda_files=$(printf '/usr/bin/%s\n' dipole first input mutual optimise output randtest \
+      selftest yagi
+    printf '/usr/share/doc/yagiuda/%s\n' BUGS NEWS.gz README TODO changelog.Debian.gz \
+      changelog.gz copyright
+    printf '/usr/share/man/man1/%s.1.gz\n' dipole first input optimise output yagi
+    printf '/usr/share/man/man5/%s.5.gz\n' first input optimise output yagi)
+  fi
+  ours=$(dpkg-deb -c "$package" | awk '$1 !~ /^d/ { sub(/^\./, "", $6); print $6 }')
+  [ -n "$ours" ] || fail "the package lists no files"
+  clashes=$(comm -12 <(sort -u <<<"$ours") <(sort -u <<<"$yagiuda_files"))
+  [ -z "$clashes" ] || fail "the package would overwrite files of yagiuda:"$'\n'"$clashes"
+
+  if command -v lintian >/dev/null; then
+    lintian --fail-on error,warning "$package" >"$work/lintian.log" 2>&1 ||
+      fail "lintian finds errors or warnings:"$'\n'"$(grep -v '^running with root' "$work/lintian.log")"
+  else
+    fail "lintian is missing (scripts/install-deps.sh installs it)"
+  fi
+else
+  fail "cpack made no beamsmith_*.deb"
+fi
 
 if [ "$failures" -gt 0 ]; then
   echo "$failures check(s) of the installed tree failed" >&2
