@@ -60,6 +60,19 @@ TEST_F(ShellTest, IniWithOnlyTopAndLeftTakesTheDefaultsForTheRest) {
   EXPECT_EQ(bs::YagiVar::Global().DefSizeB, 1);
 }
 
+TEST_F(ShellTest, APlacementOffEveryScreenOpensOnAScreen) {
+  bs::gui::TYagibaseform1 window;
+  window.SetIniPath(IniPath());
+  bs::IniFile ini(IniPath());
+  ini.WriteInteger(window.MonitorProfile(), "Top", 99999999);
+  ini.WriteInteger(window.MonitorProfile(), "Left", 60);
+  ini.UpdateFile();
+  window.FormCreate();
+  const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+  EXPECT_TRUE(area.contains(window.geometry())) << window.geometry().top();
+  EXPECT_EQ(window.geometry().left(), 60);
+}
+
 TEST_F(ShellTest, TheIniFileReadAndWrittenDecidesTheFirstRunWhereverTheProgramStarts) {
   QTemporaryDir config;
   const std::string iniPath = config.filePath("beamsmith.ini").toStdString();
