@@ -8,7 +8,7 @@ packages=(
   libcli11-dev nlohmann-json3-dev
   nec2c qt6-charts-dev
   locales xvfb xauth fonts-dejavu-core
-  fonts-comic-neue fonts-liberation desktop-file-utils appstream man-db
+  fonts-comic-neue fonts-liberation desktop-file-utils appstream man-db lintian
   qt6-translations-l10n
 )
 

@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds, and starts Beamsmith from the folder that holds its files.
+# Installs what is missing, builds, and starts beamsmith from the folder that holds its files.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
@@ -15,4 +15,4 @@ if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
   fi
   exit 0
 fi
-exec ./Beamsmith
+exec ./beamsmith

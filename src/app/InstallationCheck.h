@@ -1,6 +1,6 @@
 #pragma once
-// "Beamsmith --check-installation [LEFT,TOP,WIDTH,HEIGHT]": a developer's and packager's check
-// of an installed or portable Beamsmith, run by the test command on a freshly installed tree.
+// "beamsmith --check-installation [LEFT,TOP,WIDTH,HEIGHT]": a developer's and packager's check
+// of an installed or portable beamsmith, run by the test command on a freshly installed tree.
 // It starts like the program, answers every question with OK, and prints where the program
 // directory, the placement ini file, the shipped files and the manual are, what it saved and
 // which messages it showed; then it places the main window at the given rectangle and closes it,

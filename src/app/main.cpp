@@ -1,10 +1,11 @@
-// Beamsmith start-up: shared state, program directory, platform services, main window.
+// beamsmith start-up: shared state, program directory, platform services, main window.
 #include <QIcon>
 #include <QLocale>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
 
+#include "app/CommandLine.h"
 #include "app/InstallationCheck.h"
 #include "core/platform/Numbers.h"
 #include "core/state/StartUp.h"
@@ -35,6 +36,7 @@ char LocaleDecimalSeparator() {
 }  // namespace
 
 int main(int argc, char** argv) {
+  if (const auto status = bs::app::AnswerInformationOption(argc, argv)) return *status;
   if (!DisplayAvailable()) {
     std::fprintf(stderr,
                  "Beamsmith needs a graphical display and none was found (DISPLAY is not set).\n"

@@ -51,7 +51,7 @@ TEST(JoinPath, BackslashNamesGoUnderTheFolder) {
 
 TEST(IniFile, KeysInOrderSectionNamesAsBuiltDefaultsWhenMissing) {
   const auto dir = TempDir("ini");
-  const auto path = (dir / "Beamsmith.ini").string();
+  const auto path = (dir / "beamsmith.ini").string();
   const std::string section = "0  0  00=0DPI(True,0,0,1920,1080)";
   {
     bs::IniFile ini(path);
@@ -69,13 +69,13 @@ TEST(IniFile, KeysInOrderSectionNamesAsBuiltDefaultsWhenMissing) {
 }
 
 TEST(IniFile, UnwritableFileRaisesUnableToWrite) {
-  bs::IniFile ini("/no/such/folder/Beamsmith.ini");
+  bs::IniFile ini("/no/such/folder/beamsmith.ini");
   ini.WriteInteger("s", "Top", 1);
   try {
     ini.UpdateFile();
     FAIL();
   } catch (const bs::Error& e) {
-    EXPECT_STREQ(e.what(), "Unable to write to /no/such/folder/Beamsmith.ini");
+    EXPECT_STREQ(e.what(), "Unable to write to /no/such/folder/beamsmith.ini");
   }
 }
 

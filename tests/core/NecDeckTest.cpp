@@ -97,6 +97,13 @@ TEST_F(NecDeckTest, ExampleADeckReadBack) {
   EXPECT_EQ(fr[1].fields[4], 144.1);
   EXPECT_EQ(Named(cards, "RP").size(), 3u);
   EXPECT_EQ(cards.back().name, "EN");
+  // Only cards that xnec2c reads without a warning (it ignores PT and PQ and says so).
+  const std::vector<std::string> read = {"CE", "GW", "GE", "EK", "EX", "FR", "RP", "EN"};
+  for (const Card& card : cards) {
+    const bool comment = card.name.rfind("CM", 0) == 0;
+    EXPECT_TRUE(comment || std::find(read.begin(), read.end(), card.name) != read.end())
+        << card.name;
+  }
 }
 
 TEST_F(NecDeckTest, MetalBoomDesignIsModelledWithItsNonMetalLengths) {

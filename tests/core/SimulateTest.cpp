@@ -326,7 +326,7 @@ TEST(SweepTest, FailingEngineGivesItsMessage) {
 const char* kThreeElements =
     "CM three-element test model\r\nCE\r\n"
     "GW 1 11 -0.4 -0.5 0 -0.4 0.5 0 0.005\r\nGW 2 11 0 -0.48 0 0 0.48 0 0.005\r\n"
-    "GW 3 11 0.3 -0.45 0 0.3 0.45 0 0.005\r\nGE 0\r\nEK\r\nEX 0 2 6 0 1 0\r\nPT -1\r\n";
+    "GW 3 11 0.3 -0.45 0 0.3 0.45 0 0.005\r\nGE 0\r\nEK\r\nEX 0 2 6 0 1 0\r\n";
 
 TEST(SweepTest, RealSweepFillsEveryPointAndBothCuts) {
   if (FindProgram("nec2c").empty()) GTEST_SKIP() << "nec2c is not installed";

@@ -91,7 +91,7 @@ TEST_F(KeyboardTest, EscapeClosesNoScreen) {
   results->close();
 
   auto main = Open<bs::gui::TYagibaseform1>();
-  main->SetIniPath("/nonexistent/Beamsmith.ini");
+  main->SetIniPath("/nonexistent/beamsmith.ini");
   QTest::keyClick(main.get(), Qt::Key_Escape);
   EXPECT_TRUE(main->isVisible());
   EXPECT_TRUE(dialogs.events.empty());  // not even "Close program?"

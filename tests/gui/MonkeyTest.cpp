@@ -249,7 +249,7 @@ std::vector<Monkey::Session> Sessions(Monkey& monkey, const fs::path& folder) {
   };
   const auto makeMain = [folder] {
     auto main = std::make_unique<TYagibaseform1>();
-    main->SetIniPath((folder / "Beamsmith.ini").string());
+    main->SetIniPath((folder / "beamsmith.ini").string());
     return std::unique_ptr<QWidget>(std::move(main));
   };
   std::vector<Monkey::Session> sessions;

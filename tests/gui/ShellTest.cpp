@@ -39,7 +39,7 @@ class ShellTest : public ::testing::Test {
     state.ProgramDir = dir_.path().toStdString();
   }
   void TearDown() override { QDir::setCurrent(oldDir_); }
-  std::string IniPath() const { return dir_.filePath("Beamsmith.ini").toStdString(); }
+  std::string IniPath() const { return dir_.filePath("beamsmith.ini").toStdString(); }
 
   QString oldDir_;
   QTemporaryDir dir_;
@@ -60,9 +60,22 @@ TEST_F(ShellTest, IniWithOnlyTopAndLeftTakesTheDefaultsForTheRest) {
   EXPECT_EQ(bs::YagiVar::Global().DefSizeB, 1);
 }
 
+TEST_F(ShellTest, APlacementOffEveryScreenOpensOnAScreen) {
+  bs::gui::TYagibaseform1 window;
+  window.SetIniPath(IniPath());
+  bs::IniFile ini(IniPath());
+  ini.WriteInteger(window.MonitorProfile(), "Top", 99999999);
+  ini.WriteInteger(window.MonitorProfile(), "Left", 60);
+  ini.UpdateFile();
+  window.FormCreate();
+  const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+  EXPECT_TRUE(area.contains(window.geometry())) << window.geometry().top();
+  EXPECT_EQ(window.geometry().left(), 60);
+}
+
 TEST_F(ShellTest, TheIniFileReadAndWrittenDecidesTheFirstRunWhereverTheProgramStarts) {
   QTemporaryDir config;
-  const std::string iniPath = config.filePath("Beamsmith.ini").toStdString();
+  const std::string iniPath = config.filePath("beamsmith.ini").toStdString();
   {
     bs::gui::TYagibaseform1 window;
     window.SetIniPath(iniPath);
@@ -72,10 +85,10 @@ TEST_F(ShellTest, TheIniFileReadAndWrittenDecidesTheFirstRunWhereverTheProgramSt
     ini.WriteInteger(window.MonitorProfile(), "Height", 500);
     ini.WriteInteger(window.MonitorProfile(), "Width", 700);
     ini.UpdateFile();
-    window.FormCreate();  // the working folder has no Beamsmith.ini
+    window.FormCreate();  // the working folder has no beamsmith.ini
     EXPECT_EQ(window.geometry(), QRect(60, 40, 700, 500));
   }
-  // and a start in a folder that happens to hold a Beamsmith.ini without the program's own
+  // and a start in a folder that happens to hold a beamsmith.ini without the program's own
   // file is a first run
   std::ofstream(IniPath()) << "[x]\n";
   bs::gui::TYagibaseform1 fresh;
@@ -89,7 +102,7 @@ TEST_F(ShellTest, FirstRunScalesFromTheWorkAreaAndCloseWritesThePair) {
   bs::gui::TYagibaseform1 window;
   window.SetIniPath(IniPath());
   const int before = window.height();
-  window.FormCreate();  // no Beamsmith.ini in the working folder
+  window.FormCreate();  // no beamsmith.ini in the working folder
   const auto& state = bs::YagiVar::Global();
   EXPECT_EQ(state.DefSizeB, state.StartFormHeight / 4);
   EXPECT_EQ(state.DefSizeA, state.WorkAreaHeight / 5);
@@ -119,11 +132,11 @@ TEST_F(ShellTest, CancelAtCloseKeepsTheWindowOpen) {
 
 TEST_F(ShellTest, UnwritableIniIsReportedAndTheUserCanStillQuit) {
   bs::gui::TYagibaseform1 window;
-  window.SetIniPath("/no/such/folder/Beamsmith.ini");
+  window.SetIniPath("/no/such/folder/beamsmith.ini");
   dialogs_.confirmAnswers = {true};
   EXPECT_TRUE(window.FormCloseQuery());
   EXPECT_EQ(dialogs_.events,
-            (std::vector<std::string>{"message: Unable to write to /no/such/folder/Beamsmith.ini",
+            (std::vector<std::string>{"message: Unable to write to /no/such/folder/beamsmith.ini",
                                       "confirm: Close program?"}));
 }
 

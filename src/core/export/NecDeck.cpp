@@ -111,8 +111,7 @@ std::string NecGeometryCards(const bs::YagiVar::State& s, bool folded) {
   cards += std::string("GE 0") + kCardEnd;
   if (NeedsExtendedKernel(wires)) cards += std::string("EK") + kCardEnd;
   // The source sits on wire 1 (the driven element, or the first wire of the folded dipole).
-  cards += "EX 0 1 " + std::to_string(wires[0].segments / 2 + 1) + " 0 1 0" + kCardEnd;
-  return cards + "PT -1" + kCardEnd;
+  return cards + "EX 0 1 " + std::to_string(wires[0].segments / 2 + 1) + " 0 1 0" + kCardEnd;
 }
 
 std::string NecDeckText(const bs::YagiVar::State& s, const NecOptions& options) {

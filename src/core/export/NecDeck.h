@@ -34,7 +34,8 @@ inline constexpr double kThinWireRadii = 8;
 // The number of segments of a wire: odd, at least 1, each no longer than lambda / 40.
 int SegmentCount(double lengthM, double wavelengthM);
 
-// Everything before the frequency cards: comments, wires, GE, EK when needed, EX, PT.
+// Everything before the frequency cards: comments, wires, GE, EK when needed, EX. No PT card:
+// nec2c's default output serves the reader, and xnec2c warns about PT and PQ cards.
 // A folded dipole without folded dipole dimensions raises bs::Error with kFoldedNeedsDesign;
 // a design without a frequency or with an element of no length raises bs::Error.
 std::string NecGeometryCards(const bs::YagiVar::State& state, bool folded);

@@ -14,7 +14,7 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr const char* kUserFolderName = "Beamsmith";
-constexpr const char* kIniFileName = "Beamsmith.ini";
+constexpr const char* kEarlierIniFileName = "Beamsmith.ini";
 
 std::string& ExecutablePathSetting() {
   static std::string path;
@@ -74,8 +74,19 @@ UserFolders ChooseUserFolders(const FolderFacts& facts) {
   // Without a documents folder the home folder's parent cannot be guessed: stay where we are.
   if (!facts.documentsDir.empty()) folders.startDir = JoinPath(facts.documentsDir, kUserFolderName);
   const std::string configDir = facts.configDir.empty() ? facts.workingDir : facts.configDir;
-  folders.iniPath = JoinPath(JoinPath(configDir, kUserFolderName), kIniFileName);
+  const std::string iniFolder = JoinPath(configDir, kUserFolderName);
+  const std::string iniName = fs::path(IniPathForExecutable(facts.executablePath)).filename();
+  folders.iniPath = JoinPath(iniFolder, iniName);
+  if (iniName != kEarlierIniFileName)
+    folders.earlierIniPath = JoinPath(iniFolder, kEarlierIniFileName);
   return folders;
+}
+
+void AdoptEarlierIni(const UserFolders& folders) {
+  if (folders.earlierIniPath.empty()) return;
+  std::error_code ec;
+  if (fs::exists(folders.iniPath, ec) || !fs::is_regular_file(folders.earlierIniPath, ec)) return;
+  fs::rename(folders.earlierIniPath, folders.iniPath, ec);
 }
 
 FolderFacts LocalFolderFacts() {

@@ -20,8 +20,10 @@
 //    - installed (the executable sits in an installed layout with ../share/beamsmith, or its
 //      folder cannot be written): the program starts in the user's documents folder +
 //      "/Beamsmith", which becomes ProgramDir, and the ini file lies in the user's configuration
-//      folder for the program. An installed tree stays installed when its owner (or root) can
-//      write to bin/: writing into /usr/bin would be wrong either way.
+//      folder for the program (~/.config/Beamsmith), named after the executable as well. An
+//      installed tree stays installed when its owner (or root) can write to bin/: writing into
+//      /usr/bin would be wrong either way. The program was once called Beamsmith, and its
+//      placement file Beamsmith.ini; AdoptEarlierIni renames such a file at the first start.
 //    The start-up code of the desktop program gathers the facts (documents and configuration
 //    folders come from the desktop) and enters the chosen folder before ProgramDir is captured.
 #include <string>
@@ -57,9 +59,16 @@ struct UserFolders {
   std::string startDir;
   // The window-placement ini file, read at start and written at close.
   std::string iniPath;
+  // Installed only: the placement file of the earlier program name in the same folder, taken
+  // over when iniPath does not exist yet. Empty when there is none to look for.
+  std::string earlierIniPath;
 };
 
 UserFolders ChooseUserFolders(const FolderFacts& facts);
+// Renames the earlier placement file to folders.iniPath when only the earlier one exists, so
+// that an upgrade keeps the user's window placement. A rename that fails is left alone: the
+// program then starts at its first-run size.
+void AdoptEarlierIni(const UserFolders& folders);
 // The facts this process can find itself (executable, its folder's rights, the layout); the
 // desktop folders are left to the caller.
 FolderFacts LocalFolderFacts();

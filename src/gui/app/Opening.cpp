@@ -28,6 +28,15 @@ std::vector<bs::Monitor> DesktopMonitors() {
   return monitors;
 }
 
+std::vector<bs::ScreenRect> DesktopWorkAreas() {
+  std::vector<bs::ScreenRect> areas;
+  for (const QScreen* screen : QGuiApplication::screens()) {
+    const QRect a = screen->availableGeometry();
+    areas.push_back({a.left(), a.top(), a.width(), a.height()});
+  }
+  return areas;
+}
+
 TYagibaseform1::TYagibaseform1(QWidget* parent) : TYagibaseform(parent) {
   setObjectName("Yagibaseform1");
   setWindowTitle("Beamsmith");
@@ -100,15 +109,18 @@ void TYagibaseform1::RestorePlacement() {
   auto& state = bs::YagiVar::Global();
   const bs::IniFile ini(iniPath_);
   const std::string section = MonitorProfile();
-  const int top = ini.ReadInteger(section, "Top", 100);
-  const int left = ini.ReadInteger(section, "Left", 100);
-  const int height = ini.ReadInteger(section, "Height", 480);
-  const int width = ini.ReadInteger(section, "Width", 640);
+  bs::ScreenRect stored;
+  stored.top = ini.ReadInteger(section, "Top", 100);
+  stored.left = ini.ReadInteger(section, "Left", 100);
+  stored.height = ini.ReadInteger(section, "Height", 480);
+  stored.width = ini.ReadInteger(section, "Width", 640);
   const int windowState = ini.ReadInteger(section, "WindowState", 1);
   state.DefSizeA = ini.ReadInteger(section, "DefSizeA", 1);
   state.DefSizeB = ini.ReadInteger(section, "DefSizeB", 1);
+  // A placement nobody could see (a screen since taken away) comes back onto the nearest screen.
+  const bs::ScreenRect placed = bs::PlacementOnScreen(stored, DesktopWorkAreas());
   setWindowState(Qt::WindowNoState);
-  setGeometry(left, top, width, height);
+  setGeometry(placed.left, placed.top, placed.width, placed.height);
   if (windowState == 3) setWindowState(Qt::WindowMaximized);
   if (windowState == 2) setWindowState(Qt::WindowMinimized);
 }

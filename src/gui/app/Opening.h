@@ -49,5 +49,7 @@ class TYagibaseform1 : public TYagibaseform {
 
 // The monitors of the desktop in the platform's order.
 std::vector<bs::Monitor> DesktopMonitors();
+// The work areas (available geometry) of the desktop's screens, in the same order.
+std::vector<bs::ScreenRect> DesktopWorkAreas();
 
 }  // namespace bs::gui

@@ -20,6 +20,7 @@ std::string SettleUserFolders() {
   std::string problem;
   const QString iniDir = QFileInfo(ToQ(folders.iniPath)).absolutePath();
   if (!QDir().mkpath(iniDir)) problem = "Cannot create the folder " + FromQ(iniDir) + ".";
+  bs::AdoptEarlierIni(folders);
   if (folders.startDir.empty()) return problem;
   if (!QDir().mkpath(ToQ(folders.startDir)) || !QDir::setCurrent(ToQ(folders.startDir)))
     return "Cannot create or enter the folder " + folders.startDir +

@@ -1,0 +1,13 @@
+#pragma once
+// "beamsmith-yagi --help" and "beamsmith-yagi --version": answered before Qt starts, so they
+// work on a machine without a display and never open a window.
+
+#include <optional>
+
+namespace yagi {
+
+// The exit status when an argument asks for the help or the version text (printed to standard
+// output); nothing when the program should start.
+std::optional<int> answerInformationOption(int argc, char* argv[]);
+
+}  // namespace yagi
