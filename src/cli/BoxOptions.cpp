@@ -1,12 +1,15 @@
 #include "cli/BoxOptions.h"
 
+#include "cli/Command.h"
 #include "core/platform/Numbers.h"
+#include "core/state/StartUp.h"
 
 namespace bs::cli {
 
 BoxTexts StartTexts(BoxTable table) {
   bs::YagiVar::State state;
   bs::YagiVar::StartUp(state);
+  bs::YagiVar::LocalizeStartTexts(state);
   BoxTexts texts;
   for (const BoxRow& row : table)
     texts[row.box] =
@@ -19,7 +22,8 @@ CLI::Option* AddBoxOption(CLI::App& app, const BoxRow& row, BoxTexts& texts) {
   std::string help = bs::OptionHelp(row);
   if (start != texts.end() && !start->second.empty()) help += " (" + start->second + ")";
   return app.add_option_function<std::string>(
-      row.option, [&texts, box = row.box](const std::string& text) { texts[box] = text; }, help);
+      row.option, [&texts, box = row.box](const std::string& text) { texts[box] = BoxText(text); },
+      help);
 }
 
 void AddBoxOptions(CLI::App& app, BoxTable table, BoxTexts& texts) {

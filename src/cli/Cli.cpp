@@ -10,10 +10,14 @@
 #include "cli/Command.h"
 #include "core/Version.h"
 #include "core/platform/Errors.h"
+#include "core/platform/Strings.h"
 
 namespace bs::cli {
 
 namespace {
+
+inline constexpr const char* kBrokenLine =
+    "the text holds a line break or a tab; give it on one line";
 
 struct Subcommand {
   CLI::App* app;
@@ -36,8 +40,18 @@ int Refused(std::ostream& err, const std::string& message) {
   return kExitRefused;
 }
 
+// Every text of the command line stands for a one-line box or field: a line break or a tab
+// would shift the lines of every file it goes into.
+void RefuseBrokenLines(const CLI::App& sub) {
+  for (const CLI::Option* option : sub.get_options()) {
+    for (const std::string& value : option->results())
+      if (bs::BreaksLine(value)) throw bs::Error(option->get_name() + ": " + kBrokenLine);
+  }
+}
+
 // Runs the subcommand; a refusal that names a box is prefixed with the box's option.
 int RunNamed(const Subcommand& sub, std::ostream& out, std::ostream& err) {
+  RefuseBrokenLines(*sub.app);
   try {
     return sub.command->Run(out, err);
   } catch (const bs::Error& e) {

@@ -30,11 +30,15 @@ std::vector<RegisteredCommand> RegisteredCommands() {
   return commands;
 }
 
+std::string BoxText(const std::string& typed) {
+  return bs::WithDecimalSeparator(typed, bs::DecimalSeparator());
+}
+
 CLI::Validator LocaleNumber() {
   return CLI::Validator(
       [](std::string& text) {
         long double value = 0;
-        if (!bs::TryStrToFloat(text, value))
+        if (!bs::TryStrToFloat(BoxText(text), value))
           return "'" + bs::TextForMessage(text) + "' is not a valid floating point value";
         text = bs::FormatGeneral(value, '.');
         return std::string();

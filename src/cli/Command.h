@@ -62,6 +62,10 @@ class Registration {
 // Every registered subcommand, in the order of their names.
 std::vector<RegisteredCommand> RegisteredCommands();
 
+// A number typed with a point or the locale's decimal comma, as the screen's box would hold it
+// (with the locale's separator); any other text as it is.
+std::string BoxText(const std::string& typed);
+
 // For a number option that CLI11 reads: takes the number typed as on the screens, with the
 // locale's decimal separator, and hands it on with a full stop; refuses any other text.
 CLI::Validator LocaleNumber();

@@ -125,14 +125,14 @@ TEST(CliBehaviour, ReportLinesEndInLineFeedsOnly) {
   EXPECT_EQ(run.out.back(), '\n');
 }
 
-// The locale decides how typed numbers are read, and how the report writes them.
+// Under a comma locale a number is typed with a comma or a point, and the report writes commas.
 TEST(CliBehaviour, CommaLocaleReadsAndWritesCommas) {
   const auto comma = CommaLocale();
   if (!comma) GTEST_SKIP() << kNoCommaLocale;
-  const CliResult typedPoint = RunCli({"design", "--freq", "144.1"}, *comma);
-  EXPECT_EQ(typedPoint.status, 1);
-  EXPECT_TRUE(Contains(typedPoint.err, "'144.1' is not a valid floating point value"));
+  const CliResult typedPoint = RunCli({"design", "--freq", "432.5"}, *comma);
+  EXPECT_EQ(typedPoint.status, 0) << typedPoint.err;
   const CliResult typedComma = RunCli({"design", "--freq", "432,5"}, *comma);
+  EXPECT_EQ(typedPoint.out, typedComma.out);
   EXPECT_EQ(typedComma.status, 0) << typedComma.err;
   EXPECT_TRUE(Contains(typedComma.out, "Zuzo design frequency =432,50 MHz\n"));
   // LC_NUMERIC counts when LC_ALL is not set.

@@ -87,7 +87,10 @@ TEST(CliCalculators, CommaLocale) {
                                *comma);
   EXPECT_EQ(swr.status, 0) << swr.err;
   EXPECT_NE(swr.out.find("\t1.77\t"), std::string::npos) << swr.out;
-  EXPECT_EQ(RunCli({"stack", "--freq", "144.1"}, *comma).status, 1);
+  // A point is taken too, and the start texts are the locale's: no option needs typing.
+  EXPECT_EQ(RunCli({"stack", "--freq", "144.1"}, *comma).out, RunCli({"stack"}, *comma).out);
+  for (const char* calculator : {"gain", "stack", "quarterwave"})
+    EXPECT_EQ(RunCli({calculator}, *comma).status, 0) << calculator;
 }
 
 TEST(CliCalculators, RefusalsAndUsageMistakes) {

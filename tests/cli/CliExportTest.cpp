@@ -2,6 +2,8 @@
 #include <filesystem>
 #include <fstream>
 
+#include <nlohmann/json.hpp>
+
 #include "CliRunner.h"
 #include "support/TextFiles.h"
 
@@ -137,6 +139,67 @@ TEST(CliExport, EstimateReadsTheLocalesComma) {
   if (!comma) GTEST_SKIP() << kNoCommaLocale;
   const CliResult run = RunCli({"estimate", "--dipole", "980,0", "--dipole-diam", "10"}, *comma);
   EXPECT_EQ(run.out, "144,1\n") << run.err;
+}
+
+}  // namespace
+}  // namespace cli_test
+
+namespace cli_test {
+namespace {
+
+// Files written under a comma locale read back under it: numbers travel with a point.
+TEST(CliExport, YagRoundTripsUnderACommaLocale) {
+  const auto comma = CommaLocale();
+  if (!comma) GTEST_SKIP() << kNoCommaLocale;
+  ASSERT_EQ(
+      RunCli({"design", "--freq", "144,1", "--directors", "6", "--yag", Out("de.yag")}, *comma)
+          .status,
+      0);
+  EXPECT_NE(ReadFile(Out("de.yag")).find("144.10 MHz\r\n"), std::string::npos);
+  const CliResult list = RunCli({"yag", Out("de.yag"), "--json"}, *comma);
+  ASSERT_EQ(list.status, 0) << list.err;
+  const auto json = nlohmann::json::parse(list.out);
+  EXPECT_EQ(json["texts"][36], "144,10");
+  EXPECT_EQ(json["texts"][0], "10,0");
+  EXPECT_EQ(RunCli({"yag", Out("de.yag"), "--nec", Out("de.nec")}, *comma).status, 0);
+}
+
+// A file with 30 directors is read whole by every subcommand that reads a .yag file.
+TEST(CliExport, ThirtyDirectorsAreReadWhole) {
+  ASSERT_EQ(RunCli({"design", "--freq", "432", "--directors", "30", "--yag", Out("30.yag")}).status,
+            0);
+  const CliResult list = RunCli({"yag", Out("30.yag"), "--json"});
+  ASSERT_EQ(list.status, 0) << list.err;
+  EXPECT_EQ(nlohmann::json::parse(list.out)["moreDirectors"].size(), 14u);
+  EXPECT_NE(RunCli({"yag", Out("30.yag")}).out.find("Dir 30 length: "), std::string::npos);
+  ASSERT_EQ(RunCli({"yag", Out("30.yag"), "--nec", Out("30.nec")}).status, 0);
+  const std::string deck = ReadFile(Out("30.nec"));
+  std::size_t wires = 0;
+  for (std::size_t at = deck.find("GW"); at != std::string::npos; at = deck.find("GW", at + 2))
+    ++wires;
+  EXPECT_EQ(wires, 32u) << "reflector, dipole and 30 directors";
+  ASSERT_EQ(RunCli({"yag", Out("30.yag"), "--convert", "nonmetal:bonded", "--boom", "20", "-o",
+                    Out("30b.yag")})
+                .status,
+            0);
+  EXPECT_NE(ReadFile(Out("30b.yag")).find("32  elements"), std::string::npos);
+}
+
+// A text with a line break or a tab would shift every later line of a file: each is refused
+// with its option named, and nothing is written.
+TEST(CliExport, LineBreaksAndTabsAreRefusedByTheirOption) {
+  for (const char* breaking : {"a\r\n999", "a\n999", "a\r999", "a\t999"}) {
+    for (const std::vector<std::string>& args :
+         {std::vector<std::string>{"design", "--yag", Out("x.yag"), "--description", breaking},
+          {"design", "--maa", Out("x.maa"), "--dm1", breaking},
+          {"design", "--freq", breaking}}) {
+      const CliResult run = RunCli(args);
+      EXPECT_EQ(run.status, 1) << args[1];
+      EXPECT_EQ(run.err.rfind("error: " + args[args.size() - 2] + ": ", 0), 0u) << run.err;
+    }
+    EXPECT_FALSE(fs::exists(Out("x.yag")));
+    EXPECT_FALSE(fs::exists(Out("x.maa")));
+  }
 }
 
 }  // namespace

@@ -117,6 +117,11 @@ TEST(CliRefusal, EveryOptionNamesItsOwnFault) {
        "0"},
       {{"estimate", "--dipole-diam", "6"}, "--dipole", "0"},
       {{"estimate", "--dipole", "330"}, "--dipole-diam", "0"},
+      {{"design", "--maa", dir + "/m.maa"}, "--dm1", "0"},
+      {{"design", "--maa", dir + "/m.maa"}, "--dm2", "inf"},
+      {{"design", "--maa", dir + "/m.maa"}, "--sc", "1e400"},
+      {{"design", "--maa", dir + "/m.maa"}, "--ec", "-2"},
+      {{"design", "--maa", dir + "/m.maa"}, "--height", "-1"},
       {convert, "--freq", "0"},
       {{"yag", yag, "--convert", "bonded:nonmetal", "-o", dir + "/c.yag"}, "--boom", "0"},
   };

@@ -73,7 +73,7 @@ TEST(CliSimulateTest, DesignWritesTheNecDeck) {
 
 namespace {
 
-// The sweep's numbers are typed as the screen's: with the locale's decimal separator.
+// The sweep's numbers are typed as the screen's: with the locale's decimal separator, or a point.
 TEST(CliSimulateTest, SweepNumbersAreTypedWithTheLocalesSeparator) {
   const auto comma = cli_test::CommaLocale();
   if (!comma) GTEST_SKIP() << cli_test::kNoCommaLocale;
@@ -84,10 +84,10 @@ TEST(CliSimulateTest, SweepNumbersAreTypedWithTheLocalesSeparator) {
     args.insert(args.end(), more);
     return args;
   };
-  const auto point = RunCli(with({"--span", "2.5"}), *comma);
-  EXPECT_EQ(point.status, 2);
-  EXPECT_NE(point.err.find("--span: '2.5' is not a valid floating point value"), std::string::npos)
-      << point.err;
+  const auto word = RunCli(with({"--span", "2.5x"}), *comma);
+  EXPECT_EQ(word.status, 2);
+  EXPECT_NE(word.err.find("--span: '2.5x' is not a valid floating point value"), std::string::npos)
+      << word.err;
   const auto zero = RunCli(with({"--reference", "0"}), *comma);
   EXPECT_EQ(zero.status, 2);
   EXPECT_NE(zero.err.find("--reference: '0' is not a positive number"), std::string::npos)
@@ -99,6 +99,7 @@ TEST(CliSimulateTest, SweepNumbersAreTypedWithTheLocalesSeparator) {
   const auto value = nlohmann::json::parse(typed.out);
   EXPECT_EQ(value["referenceOhm"], 37.5);
   EXPECT_NEAR(value["points"][0]["mhz"].get<double>(), 144.1 * 0.975, 1e-6);
+  EXPECT_EQ(RunCli(with({"--span", "2.5", "--reference", "37.5"}), *comma).out, typed.out);
 }
 
 }  // namespace

@@ -146,6 +146,18 @@ TEST_F(MaaTest, MakeMmanaRefusals) {
   }
 }
 
+// No model has an element without a length or a thickness: the first such box is named.
+TEST_F(MaaTest, MakeMmanaRefusesElementsOfNoSize) {
+  for (const int box : {4, 1, 39, 3}) {
+    auto boxes = TypedBoxes();
+    boxes[box] = "0";
+    const bs::Refusal refusal = ex::StoreTypedDimensions(state, boxes);
+    ASSERT_TRUE(refusal.row) << box;
+    EXPECT_EQ(refusal.row->box, box);
+    EXPECT_NE(refusal.message.find("must be above 0"), std::string::npos) << refusal.message;
+  }
+}
+
 TEST_F(MaaTest, MakeMmanaWithFrequencyTextZeroPointZero) {
   auto boxes = TypedBoxes();
   boxes[37] = "0.0";

@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include "DesignTestSupport.h"
+#include "core/export/MaaFile.h"
 #include "core/export/YagFile.h"
 #include "core/platform/Errors.h"
 #include "support/TextFiles.h"
@@ -82,6 +83,8 @@ TEST_F(YagTest, ScreenWriterKeepsADirectorAfterAGap) {
 }
 
 // The screen's writer copies texts exactly as typed, in Windows-1252.
+// Typed texts are written as typed, but every number with a point: the YO optimiser reads
+// only points.
 TEST_F(YagTest, ScreenWriterKeepsTypedTexts) {
   TypeDirectorsWithGap();
   state.YODescription = "Größe 2 m, 7 élements";
@@ -102,7 +105,7 @@ TEST(YagNumbers, FirstAndLastNumber) {
   const Case cases[] = {
       {"144.1 MHz", "144.1", "0"}, {"\t12\t10", "12", "10"}, {"-5", "5", "5"},
       {"0\t1050", "0", "1050"},    {"1050 ", "1050", "0"},   {"416\t\t980", "416", "980"},
-      {"no digits", "0", "0"},     {"", "0", "0"},           {"1,5\t2,5", "1", "5"},
+      {"no digits", "0", "0"},     {"", "0", "0"},           {"1,5\t2,5", "1.5", "2.5"},
       {"8  elements", "8", "0"},   {"1.5E3", "1.5", "3"},    {"...", "...", "..."},
   };
   for (const Case& c : cases) {
@@ -213,6 +216,73 @@ TEST_F(YagTest, WrittenScreenFileLoadsBack) {
 TEST(YagMessages, LoadedMessageNamesTheFileOnly) {
   EXPECT_EQ(bs::exporting::YagLoadedMessage("YOFiles/my.yag"), "   my.yag loaded   ");
   EXPECT_EQ(bs::exporting::YagLoadedMessage("my.yag"), "   my.yag loaded   ");
+}
+
+}  // namespace
+
+namespace {
+
+// Files travel between locales: numbers are written with a point and come back with the
+// user's separator, from the results screen's Create YO and from the YO screen's Make YO.
+TEST_F(YagTest, FilesRoundTripUnderACommaLocale) {
+  ExampleA();
+  Calculate();
+  testing_support::ScopedDecimalSeparator comma(',');
+  bs::exporting::WriteDesignYag(state, Path("de.yag"));
+  const std::string bytes = ReadBytes(Path("de.yag"));
+  EXPECT_NE(bytes.find("144.10 MHz\r\n"), std::string::npos) << bytes;
+  EXPECT_NE(bytes.find("\t7.0\t10.0\r\n"), std::string::npos) << bytes;
+  ASSERT_TRUE(bs::exporting::ReadYagFile(state, Path("de.yag")));
+  EXPECT_EQ(state.YOText[37], "144,10");
+  EXPECT_EQ(state.YOText[4], "7,0");
+  EXPECT_EQ(state.YOText[1], "10,0");
+
+  state.YOText[39] = "1000,5";
+  bs::exporting::GenerateYOfile(state, Path("typed.yag"));
+  EXPECT_NE(ReadBytes(Path("typed.yag")).find("0\t1000.5\r\n"), std::string::npos);
+  state.YOText[39] = "";
+  ASSERT_TRUE(bs::exporting::ReadYagFile(state, Path("typed.yag")));
+  EXPECT_EQ(state.YOText[39], "1000,5");
+  EXPECT_EQ(state.YOText[37], "144,10");
+}
+
+// A file with more directors than the screen shows is read whole by the core; the screen shows
+// 16 and says how many the file holds.
+TEST_F(YagTest, ThirtyDirectorsAreReadWhole) {
+  ExampleA();
+  entries.edit[bs::design::kDirectorsBox] = "30";
+  Calculate();
+  ASSERT_EQ(state.NumDirectors, 30);
+  const double lastLength = state.DirLength[30];
+  bs::exporting::WriteDesignYag(state, Path("thirty.yag"));
+  const auto dimensions = bs::exporting::ReadYagFile(state, Path("thirty.yag"));
+  ASSERT_TRUE(dimensions);
+  ASSERT_EQ(dimensions->directors.size(), 30u);
+  EXPECT_EQ(bs::exporting::DirectorsLeftOut(*dimensions), 30);
+  EXPECT_EQ(bs::exporting::DirectorsLeftOutMessage(30),
+            "This file holds 30 directors; the screen shows the first 16");
+  EXPECT_EQ(state.YOText[36], dimensions->directors[15].distance) << "the screen shows 16";
+
+  bs::YagiVar::State table;
+  ASSERT_FALSE(bs::exporting::StoreTypedDimensions(table, *dimensions));
+  EXPECT_EQ(table.NumDirectors, 30);
+  EXPECT_NEAR(table.DirLength[30], lastLength, 0.5);
+  EXPECT_FALSE(bs::exporting::DirectorsLeftOut(bs::exporting::ScreenDimensions(state)));
+}
+
+// A line break or a tab in a field would shift every later line of the file: it is refused
+// before anything is written.
+TEST_F(YagTest, WritersRefuseFieldsThatBreakTheLine) {
+  TypeDirectorsWithGap();
+  for (const char* text : {"a\r\n999", "a\nb", "a\rb", "a\tb"}) {
+    state.YODescription = text;
+    EXPECT_THROW(bs::exporting::GenerateYOfile(state, Path("x.yag")), bs::Error) << text;
+    EXPECT_THROW(bs::exporting::WriteDesignYag(state, Path("x.yag")), bs::Error) << text;
+    EXPECT_FALSE(fs::exists(Path("x.yag")));
+  }
+  state.YODescription = "fine";
+  state.YOText[7] = "925\n1";
+  EXPECT_THROW(bs::exporting::GenerateYOfile(state, Path("x.yag")), bs::Error);
 }
 
 }  // namespace

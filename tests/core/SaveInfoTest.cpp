@@ -214,9 +214,9 @@ TEST_F(SaveInfoTest, RecoverTakesNumbersWithTheUsersSeparator) {
       {"4000", "4000"},   {"1.2.3", "1.2.3"}, {".5", ".5"},          {"5.", "5."},
       {"1.5e3", "1.5e3"}, {"a.b", "a.b"},     {"1.000,5", "1.000,5"}};
   for (const auto& [stored, recovered] : toComma)
-    EXPECT_EQ(bs::SaveInfo::WithDecimalSeparator(stored, ','), recovered) << stored;
-  EXPECT_EQ(bs::SaveInfo::WithDecimalSeparator("144,1", '.'), "144.1");
-  EXPECT_EQ(bs::SaveInfo::WithDecimalSeparator("1,5x", '.'), "1,5x");
+    EXPECT_EQ(bs::WithDecimalSeparator(stored, ','), recovered) << stored;
+  EXPECT_EQ(bs::WithDecimalSeparator("144,1", '.'), "144.1");
+  EXPECT_EQ(bs::WithDecimalSeparator("1,5x", '.'), "1,5x");
 
   for (const char separator : {',', '.'}) {
     const char other = separator == ',' ? '.' : ',';

@@ -1,4 +1,6 @@
 // The design entry screen driven as a user drives it: focus changes, clicks and keys.
+#include <QClipboard>
+#include <QGuiApplication>
 #include <array>
 #include <vector>
 
@@ -57,6 +59,20 @@ TEST_F(DesignScreenTest, ABadFrequencyChangesNoBoxAndSaysWhy) {
   EXPECT_EQ(entry->Edit3->text(), "33");
   EXPECT_EQ(dialogs.Messages(),
             std::vector<std::string>{"'14x' is not a valid floating point value"});
+}
+
+// A box holds one line: a pasted line break or tab becomes a space.
+TEST_F(DesignScreenTest, PastedLineBreaksBecomeSpaces) {
+  auto entry = Open<TYagibaseform7>();
+  for (const char* pasted : {"432\n1", "432\r\n1", "432\r1", "432\t1"}) {
+    QGuiApplication::clipboard()->setText(QString::fromUtf8(pasted));
+    entry->Edit2->setFocus();
+    entry->Edit2->selectAll();
+    QTest::keySequence(entry->Edit2, QKeySequence::Paste);
+    EXPECT_FALSE(entry->Edit2->text().contains('\n') || entry->Edit2->text().contains('\r') ||
+                 entry->Edit2->text().contains('\t'))
+        << pasted;
+  }
 }
 
 TEST_F(DesignScreenTest, ShapesShowTheirBoxesAndGiveTheEquivalentDiameter) {

@@ -35,7 +35,7 @@ class DesignCommand final : public Command {
     if (const auto conflict = RequestConflict(request_)) throw UsageError(*conflict);
     const DesignOutcome outcome = RunDesignNamingFaults(request_, err);
     if (necFile_) bs::exporting::WriteNecDeck(*necFile_, outcome.results, {necDipole_ == "folded"});
-    WriteDesignExports(exports_, outcome.results);
+    WriteDesignExports(exports_, outcome.results, err);
     if (request_.json)
       PrintJson(out, DesignJson(outcome));
     else

@@ -1,6 +1,7 @@
 #include "cli/commands/DesignOptions.h"
 
 #include "cli/BoxOptions.h"
+#include "cli/Command.h"
 
 namespace bs::cli {
 
@@ -25,7 +26,8 @@ void AddBoxOptions(CLI::App& design, DesignRequest& request) {
   for (const bs::BoxRow& row : bs::design::DesignBoxes()) {
     const auto box = static_cast<bs::design::Box>(row.box);
     design.add_option_function<std::string>(
-        row.option, [&request, box](const std::string& text) { request.boxes[box] = text; },
+        row.option,
+        [&request, box](const std::string& text) { request.boxes[box] = BoxText(text); },
         bs::OptionHelp(row) + StartValueNote(box));
   }
 }
@@ -49,7 +51,8 @@ void AddCoaxOptions(CLI::App& design, DesignRequest& request) {
           "Coax of the 4:1 balun, by its index or exact text in the list below (none)")
       ->check(coaxEntry);
   design.add_option_function<std::string>(
-      "--velocity-factor", [&request](const std::string& text) { request.velocityFactor = text; },
+      "--velocity-factor",
+      [&request](const std::string& text) { request.velocityFactor = BoxText(text); },
       "Velocity factor of the USER coax entry; given alone it selects that entry");
 }
 

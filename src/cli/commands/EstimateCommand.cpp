@@ -92,7 +92,8 @@ class EstimateCommand final : public Command {
   CLI::Option* Box(CLI::App& app, int box, const char* help) {
     const bs::BoxRow& row = RowOf(ex::YOBoxes(), box);
     return app.add_option_function<std::string>(
-        row.option, [this, box](const std::string& text) { request_.boxes[box] = text; }, help);
+        row.option, [this, box](const std::string& text) { request_.boxes[box] = BoxText(text); },
+        help);
   }
 
   bool Given(int box) const { return request_.boxes.count(box) != 0; }

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "core/design/Mounting.h"
 #include "core/export/YagFile.h"
 
 namespace bs::cli {
@@ -59,13 +60,18 @@ void AddDesignExportOptions(CLI::App& design, DesignExports& exports) {
   AddMaaChoiceOptions(design, exports.maaChoices);
 }
 
-void WriteDesignExports(const DesignExports& exports, const bs::YagiVar::State& results) {
+void WriteDesignExports(const DesignExports& exports, const bs::YagiVar::State& results,
+                        std::ostream& err) {
   if (exports.yag) {
     bs::YagiVar::State state = results;
     state.YODescription = exports.description;
     bs::exporting::WriteDesignYag(state, *exports.yag);
   }
-  if (exports.maa) WriteMaaTo(results, exports.maaChoices, *exports.maa);
+  if (!exports.maa) return;
+  WriteMaaTo(results, exports.maaChoices, *exports.maa);
+  // The MMANA-GAL screen's warning: the model takes no boom into account.
+  if (bs::design::MountingFromCode(results.BoomMount).ThroughMetalBoom())
+    err << "warning: " << bs::exporting::kNotInsulated << '\n';
 }
 
 }  // namespace bs::cli

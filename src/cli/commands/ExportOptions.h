@@ -3,6 +3,7 @@
 // "design --yag/--maa".
 #include <CLI/CLI.hpp>
 #include <optional>
+#include <ostream>
 #include <string>
 
 #include "core/export/MaaFile.h"
@@ -28,6 +29,7 @@ struct DesignExports {
 void AddDesignExportOptions(CLI::App& design, DesignExports& exports);
 
 // The files of "Create YO" and "Save .MAA" for the calculated design.
-void WriteDesignExports(const DesignExports& exports, const bs::YagiVar::State& results);
+void WriteDesignExports(const DesignExports& exports, const bs::YagiVar::State& results,
+                        std::ostream& err);
 
 }  // namespace bs::cli

@@ -66,8 +66,10 @@ Json SweepJson(const SweepResult& result, const bs::simulate::ReportEstimate& es
 bs::YagiVar::State StateFromYag(const std::string& path) {
   bs::YagiVar::State state;
   bs::YagiVar::StartUp(state);
-  if (!bs::exporting::ReadYagFile(state, path)) throw bs::Error("Could not read " + path);
-  if (const bs::Refusal refusal = bs::exporting::StoreTypedDimensions(state)) bs::Refuse(refusal);
+  const auto dimensions = bs::exporting::ReadYagFile(state, path);
+  if (!dimensions) throw bs::Error("Could not read " + path);
+  if (const bs::Refusal refusal = bs::exporting::StoreTypedDimensions(state, *dimensions))
+    bs::Refuse(refusal);
   return state;
 }
 

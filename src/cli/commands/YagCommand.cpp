@@ -50,7 +50,18 @@ std::pair<int, int> ConversionOf(const std::string& fromTo) {
   return {MountIndex(fromTo.substr(0, colon)), MountIndex(fromTo.substr(colon + 1))};
 }
 
-void PrintTexts(std::ostream& out, const bs::YagiVar::State& state, bool json) {
+// The directors past the screen's 16, numbered on from 17.
+std::vector<bs::exporting::YagDimensions::Director> MoreDirectors(
+    const bs::exporting::YagDimensions& dimensions) {
+  const auto held = bs::exporting::DirectorsLeftOut(dimensions);
+  if (!held) return {};
+  const auto first = dimensions.directors.begin() + bs::exporting::kScreenDirectors;
+  return {first, dimensions.directors.begin() + *held};
+}
+
+void PrintTexts(std::ostream& out, const bs::YagiVar::State& state,
+                const bs::exporting::YagDimensions& dimensions, bool json) {
+  const auto more = MoreDirectors(dimensions);
   if (json) {
     Json texts = Json::array();
     Json labels = Json::array();
@@ -60,13 +71,26 @@ void PrintTexts(std::ostream& out, const bs::YagiVar::State& state, bool json) {
     }
     const auto& mount = RowOf(YOChoices(), bs::exporting::kYOBoomMountGroup);
     const auto& freqFrom = RowOf(YOChoices(), bs::exporting::kYOFreqFromGroup);
-    PrintJson(out, Json{{"texts", texts},
-                        {"labels", labels},
-                        {mount.jsonKey, state.YOBoomMountText},
-                        {freqFrom.jsonKey, state.YOFreqFromText}});
+    Json json{{"texts", texts},
+              {"labels", labels},
+              {mount.jsonKey, state.YOBoomMountText},
+              {freqFrom.jsonKey, state.YOFreqFromText}};
+    if (!more.empty()) {
+      Json directors = Json::array();
+      for (const auto& d : more)
+        directors.push_back({{"distance", d.distance}, {"length", d.length}});
+      json["moreDirectors"] = directors;
+    }
+    PrintJson(out, json);
     return;
   }
   for (const bs::BoxRow& row : YOBoxes()) out << row.label << ": " << row.text.Of(state) << '\n';
+  int k = bs::exporting::kScreenDirectors;
+  for (const auto& d : more) {
+    ++k;
+    out << "Dir " << k << " length: " << d.length << '\n'
+        << "Dir " << k << " dist from reflector: " << d.distance << '\n';
+  }
 }
 
 class YagCommand final : public Command {
@@ -83,7 +107,9 @@ class YagCommand final : public Command {
       const bs::BoxRow& row = RowOf(YOBoxes(), box);
       app.add_option_function<std::string>(
           row.option,
-          [this, box = row.box](const std::string& text) { request_.conversionBoxes[box] = text; },
+          [this, box = row.box](const std::string& text) {
+            request_.conversionBoxes[box] = BoxText(text);
+          },
           row.help);
     }
     app.add_option("-o,--output", request_.output,
@@ -105,12 +131,13 @@ class YagCommand final : public Command {
     CheckUsage();
     bs::YagiVar::State state;
     bs::YagiVar::StartUpSequence(state);
-    if (!bs::exporting::ReadYagFile(state, request_.file))
-      throw bs::Error(bs::exporting::kNoYagFile);
-    if (request_.convert) Convert(state);
-    if (request_.maa) WriteMaa(state);
-    if (request_.nec) WriteNec(state);
-    if (!request_.convert && !request_.maa && !request_.nec) PrintTexts(out, state, request_.json);
+    auto dimensions = bs::exporting::ReadYagFile(state, request_.file);
+    if (!dimensions) throw bs::Error(bs::exporting::kNoYagFile);
+    if (request_.convert) Convert(state, *dimensions);
+    if (request_.maa) WriteMaa(state, *dimensions);
+    if (request_.nec) WriteNec(state, *dimensions);
+    if (!request_.convert && !request_.maa && !request_.nec)
+      PrintTexts(out, state, *dimensions, request_.json);
     return kExitOk;
   }
 
@@ -122,31 +149,34 @@ class YagCommand final : public Command {
     if (request_.convert) ConversionOf(*request_.convert);
   }
 
-  void Convert(bs::YagiVar::State& state) const {
+  // The conversion dialog's road for every director of the file, not only the screen's 16.
+  void Convert(bs::YagiVar::State& state, bs::exporting::YagDimensions& dimensions) const {
     const auto [from, to] = ConversionOf(*request_.convert);
     for (const auto& [box, text] : request_.conversionBoxes)
       RowOf(YOBoxes(), box).text.Of(state) = text;
     if (const bs::Refusal refusal = bs::YOconversion::CheckConversionTexts(state))
       bs::Refuse(refusal);
-    bs::YOconversion::ConvertLengths(state, from, to);
-    state.YOBoomMountText = std::to_string(to);
-    state.YODescription = request_.description;
-    bs::exporting::GenerateYOfile(state, *request_.output);
+    dimensions.frequency = state.YOText[bs::exporting::kYOFreqBox];
+    bs::YOconversion::ConvertDimensions(dimensions, from, to,
+                                        bs::YOconversion::BoomCorrectionMm(state));
+    bs::exporting::WriteYagFile(request_.description, dimensions, *request_.output);
   }
 
   bool Given(int box) const { return request_.conversionBoxes.count(box) != 0; }
 
-  static void StoreTyped(bs::YagiVar::State& state) {
-    if (const bs::Refusal refusal = bs::exporting::StoreTypedDimensions(state)) bs::Refuse(refusal);
+  static void StoreTyped(bs::YagiVar::State& state,
+                         const bs::exporting::YagDimensions& dimensions) {
+    if (const bs::Refusal refusal = bs::exporting::StoreTypedDimensions(state, dimensions))
+      bs::Refuse(refusal);
   }
 
-  void WriteMaa(bs::YagiVar::State& state) const {
-    StoreTyped(state);
+  void WriteMaa(bs::YagiVar::State& state, const bs::exporting::YagDimensions& dimensions) const {
+    StoreTyped(state, dimensions);
     WriteMaaTo(state, request_.maaChoices, *request_.maa);
   }
 
-  void WriteNec(bs::YagiVar::State& state) const {
-    StoreTyped(state);
+  void WriteNec(bs::YagiVar::State& state, const bs::exporting::YagDimensions& dimensions) const {
+    StoreTyped(state, dimensions);
     bs::exporting::WriteNecDeck(*request_.nec, state, bs::exporting::NecOptions{});
   }
 

@@ -1,6 +1,9 @@
 #include "core/export/MaaFile.h"
 
 #include <algorithm>
+#include <cmath>
+#include <tuple>
+#include <vector>
 
 #include "core/design/Constants.h"
 #include "core/design/Mounting.h"
@@ -9,6 +12,7 @@
 #include "core/platform/Arith.h"
 #include "core/platform/Errors.h"
 #include "core/platform/Numbers.h"
+#include "core/platform/Strings.h"
 #include "core/platform/TextFile.h"
 
 namespace bs::exporting {
@@ -31,7 +35,6 @@ using bs::YagiVar::State;
 
 // The element formulas and the labels use the elements' fitted wavelength.
 constexpr double kLightSpeed = bs::design::kElementFitLightSpeed;
-constexpr int kTypedDirectors = 16;
 
 // Coordinates and radii: metres in fixed(6, 4), always with a point.
 std::string M(double metres) {
@@ -89,8 +92,49 @@ std::string DirectorWireLine(const State& s, int k, double x) {
          WireEnd(M(s.ElementDiamMm / 2000));
 }
 
+BoxTable MaaBoxes() {
+  const auto row = [](int box, const char* name, const char* label, const char* option) {
+    return BoxRow{.box = box,
+                  .name = name,
+                  .text = StateText::None(),
+                  .labelName = nullptr,
+                  .label = label,
+                  .option = option,
+                  .jsonKey = nullptr,
+                  .help = nullptr};
+  };
+  static const BoxRow rows[] = {
+      row(kMaaDm1Box, "ComboBox1", "DM1", "--dm1"),
+      row(kMaaDm2Box, "ComboBox2", "DM2", "--dm2"),
+      row(kMaaScBox, "ComboBox3", "SC", "--sc"),
+      row(kMaaEcBox, "ComboBox4", "EC", "--ec"),
+      row(kMaaHeightBox, "ComboBox6", "The height", "--height"),
+  };
+  return rows;
+}
+
+Refusal CheckMaaChoices(const MaaChoices& c) {
+  for (const auto& [box, text] : {std::pair{kMaaDm1Box, &c.dm1},
+                                  {kMaaDm2Box, &c.dm2},
+                                  {kMaaScBox, &c.sc},
+                                  {kMaaEcBox, &c.ec},
+                                  {kMaaHeightBox, &c.height}}) {
+    long double value = 0;
+    const bool number = bs::TryStrToFloat(*text, '.', value) ||
+                        bs::TryStrToFloat(*text, bs::DecimalSeparator(), value);
+    const bool usable = box == kMaaHeightBox ? value >= 0 : value > 0;
+    if (!number || !std::isfinite(static_cast<double>(value)) || !usable) {
+      const BoxRow& row = RowOf(MaaBoxes(), box);
+      return {&row, std::string(row.label) + kMaaNotANumber};
+    }
+  }
+  return {};
+}
+
 std::string MaaFileText(const State& s, const MaaChoices& c) {
   if (c.folded && !HasFoldedDipole(s)) throw bs::Error(kFoldedNeedsDesign);
+  if (const Refusal refusal = CheckMaaChoices(c)) Refuse(refusal);
+  bs::RequireOneLine(c.name, "The file name");
   const int n = DirectorCount(s);
   std::string text;
   AddLine(text, c.name);
@@ -115,11 +159,13 @@ std::string MaaFileText(const State& s, const MaaChoices& c) {
   AddLine(text, "***Load***");
   AddLine(text, "0,     0");
   AddLine(text, "***Segmentation***");
-  AddLine(text, c.dm1 + ",   " + c.dm2 + ",   " + c.sc + ",   " + c.ec);
+  const auto number = [](const std::string& text) { return bs::WithDecimalSeparator(text, '.'); };
+  AddLine(text,
+          number(c.dm1) + ",   " + number(c.dm2) + ",   " + number(c.sc) + ",   " + number(c.ec));
   AddLine(text, "***G/H/M/R/AzEl/X***");
   const std::string z = bs::FormatFixed(c.folded ? 200.0 : 50.0, 6, 1, '.');
-  AddLine(text, std::to_string(c.ground) + ",   " + c.height + ",   " + std::to_string(c.material) +
-                    ",   " + z + ",   " + "120,    60,    0.0");
+  AddLine(text, std::to_string(c.ground) + ",   " + number(c.height) + ",   " +
+                    std::to_string(c.material) + ",   " + z + ",   " + "120,    60,    0.0");
   return text;
 }
 
@@ -141,77 +187,106 @@ std::string RadSegLabel(const State& s, const std::string& dm1) {
 
 namespace {
 
+// The row of a YO box; the directors past the screen's 16 have none.
+const BoxRow* YORow(int box) {
+  return &RowOf(YOBoxes(), box);
+}
+const BoxRow* DirectorRow(int k, bool length) {
+  if (k > kScreenDirectors) return nullptr;
+  return YORow(length ? DirLengthBox(k) : DirDistanceBox(k));
+}
+
 // The first director whose length and distance do not go together: a length without a distance
 // beyond the previous one names its distance box, a distance without a length its length box.
-int FirstUnmatchedDirectorBox(const State& s) {
-  for (int k = 1; k <= kTypedDirectors; ++k) {
+const BoxRow* FirstUnmatchedDirector(const State& s, int directors) {
+  for (int k = 1; k <= directors; ++k) {
     const bool hasLength = s.DirLength[k] != 0;
     const bool hasSpacing = s.DirSpacing[k] > 0;
-    if (hasLength && !hasSpacing) return DirDistanceBox(k);
-    if (hasSpacing && !hasLength) return DirLengthBox(k);
+    if (hasLength && !hasSpacing) return DirectorRow(k, false);
+    if (hasSpacing && !hasLength) return DirectorRow(k, true);
   }
-  return DirLengthBox(1);
+  return DirectorRow(1, true);
+}
+
+// The first of the reflector and dipole dimensions that is 0 or below: no model has an element
+// without a length or a thickness.
+Refusal FirstMissingElement(const State& s) {
+  for (const auto& [box, field] : {std::pair{kYOElementDiamBox, &State::ElementDiamMm},
+                                   {kYODipoleDiamBox, &State::DipoleDiam},
+                                   {kYOReflectorBox, &State::ReflectorLength},
+                                   {kYODipoleLengthBox, &State::SingleDipoleLength}}) {
+    if (!(s.*field > 0)) {
+      const BoxRow* row = YORow(box);
+      return {row, std::string(row->label) + kElementMissing};
+    }
+  }
+  return {};
 }
 
 }  // namespace
 
 Refusal StoreTypedDimensions(State& s) {
-  const std::array<std::string, 40> boxes = s.YOText;
-  return StoreTypedDimensions(s, boxes);
+  return StoreTypedDimensions(s, ScreenDimensions(s));
 }
 
 Refusal StoreTypedDimensions(State& s, const std::array<std::string, 40>& boxes) {
-  const auto refuse = [](int box, const char* message) {
-    return Refusal{&RowOf(YOBoxes(), box), message};
-  };
-  if (boxes[kYOFreqBox] == "0") return refuse(kYOFreqBox, kFrequencyZero);
+  State texts;
+  texts.YOText = boxes;
+  return StoreTypedDimensions(s, ScreenDimensions(texts));
+}
+
+Refusal StoreTypedDimensions(State& s, const YagDimensions& d) {
+  const auto refuse = [](const BoxRow* row, const char* message) { return Refusal{row, message}; };
+  if (d.frequency == "0") return refuse(YORow(kYOFreqBox), kFrequencyZero);
   long double value = 0;
   // Each box is stored as soon as it is read; a faulty box stops with the earlier ones stored.
-  const auto read = [&](int box) { return bs::TryStrToFloat(boxes[box], value); };
-  if (!read(kYOFreqBox)) return refuse(kYOFreqBox, kBoxError);
+  const auto read = [&](const std::string& text) { return bs::TryStrToFloat(text, value); };
+  if (!read(d.frequency)) return refuse(YORow(kYOFreqBox), kBoxError);
   s.DesignFreq = value == 0 ? 0.001 : bs::ToDouble(value);
   s.Wavelength = kLightSpeed / s.DesignFreq;
-  for (const auto& [box, field] : {std::pair{kYOElementDiamBox, &State::ElementDiamMm},
-                                   {kYODipoleDiamBox, &State::DipoleDiam},
-                                   {kYOReflectorBox, &State::ReflectorLength},
-                                   {kYODipoleLengthBox, &State::SingleDipoleLength},
-                                   {kYODipoleDistBox, &State::DipoleSpacing}}) {
-    if (!read(box)) return refuse(box, kBoxError);
+  for (const auto& [box, text, field] :
+       {std::tuple{kYOElementDiamBox, &d.elementDiam, &State::ElementDiamMm},
+        {kYODipoleDiamBox, &d.dipoleDiam, &State::DipoleDiam},
+        {kYOReflectorBox, &d.reflector, &State::ReflectorLength},
+        {kYODipoleLengthBox, &d.dipoleLength, &State::SingleDipoleLength},
+        {kYODipoleDistBox, &d.dipoleDistance, &State::DipoleSpacing}}) {
+    if (!read(*text)) return refuse(YORow(box), kBoxError);
     s.*field = bs::ToDouble(value);
   }
-  std::array<double, kTypedDirectors + 1> distance{};
-  for (int k = 1; k <= kTypedDirectors; ++k) {
-    if (!read(DirLengthBox(k))) return refuse(DirLengthBox(k), kBoxError);
+  const int n = std::min(static_cast<int>(d.directors.size()), bs::YagiVar::kMaxDirectors);
+  std::vector<double> distance(static_cast<std::size_t>(n) + 1);
+  for (int k = 1; k <= n; ++k) {
+    if (!read(d.directors[k - 1].length)) return refuse(DirectorRow(k, true), kBoxError);
     s.DirLength[k] = bs::ToDouble(value);
   }
-  for (int k = 1; k <= kTypedDirectors; ++k) {
-    if (!read(DirDistanceBox(k))) return refuse(DirDistanceBox(k), kBoxError);
+  for (int k = 1; k <= n; ++k) {
+    if (!read(d.directors[k - 1].distance)) return refuse(DirectorRow(k, false), kBoxError);
     distance[k] = bs::ToDouble(value);
     const double previous = k == 1 ? s.DipoleSpacing : distance[k - 1];
     s.DirSpacing[k] = distance[k] - previous;
   }
   int lengths = 0;
   int spacings = 0;
-  for (int k = 1; k <= kTypedDirectors; ++k) {
+  for (int k = 1; k <= n; ++k) {
     if (s.DirLength[k] != 0) ++lengths;
     if (s.DirSpacing[k] > 0) ++spacings;
   }
   s.NumDirectors = lengths;
-  if (spacings != lengths) return refuse(FirstUnmatchedDirectorBox(s), kDirectorMismatch);
+  if (spacings != lengths) return refuse(FirstUnmatchedDirector(s, n), kDirectorMismatch);
   // The directors with a length, in order, each at its own typed distance: a director typed
   // after an empty one keeps its place on the boom.
-  std::array<double, kTypedDirectors + 1> length{};
-  std::copy(s.DirLength.begin(), s.DirLength.begin() + kTypedDirectors + 1, length.begin());
+  const std::vector<double> length(s.DirLength.begin(), s.DirLength.begin() + n + 1);
   int j = 0;
   double previous = s.DipoleSpacing;
-  for (int k = 1; k <= kTypedDirectors; ++k) {
+  for (int k = 1; k <= n; ++k) {
     if (length[k] == 0) continue;
     ++j;
     s.DirLength[j] = length[k];
     s.DirSpacing[j] = distance[k] - previous;
     previous = distance[k];
   }
-  for (int k = j + 1; k <= kTypedDirectors; ++k) s.DirLength[k] = s.DirSpacing[k] = 0;
+  for (int k = j + 1; k <= n; ++k) s.DirLength[k] = s.DirSpacing[k] = 0;
+  if (const Refusal missing = FirstMissingElement(s)) return missing;
   s.BoomMount = bs::design::kNonMetal.code;
   return {};
 }

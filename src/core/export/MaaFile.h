@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "core/export/YagFile.h"
 #include "core/state/BoxTable.h"
 #include "core/state/YagiVar.h"
 
@@ -34,6 +35,21 @@ struct MaaChoices {
   int material = 4;  // item index of the material list ("Al tube"); -1 for typed text
   bool folded = false;
 };
+
+// The number boxes of the MMANA-GAL screen as a table: the segmentation lists and the height,
+// each with its command-line option.
+enum MaaBox : int {
+  kMaaDm1Box = 1,
+  kMaaDm2Box = 2,
+  kMaaScBox = 3,
+  kMaaEcBox = 4,
+  kMaaHeightBox = 6
+};
+BoxTable MaaBoxes();
+// The first number box that is not a finite number (with a point or the user's separator), not
+// above 0 (the height: below 0), with its message; no refusal when all pass.
+Refusal CheckMaaChoices(const MaaChoices& choices);
+inline constexpr const char* kMaaNotANumber = " is not a number MMANA-GAL can take";
 
 inline constexpr const char* kMaaSaved = " saved and ready for you to run MMANA-GAL";
 inline constexpr const char* kNotInsulated =
@@ -73,8 +89,13 @@ inline constexpr const char* kBoxError = "Error in a box (boxes), check entries"
 inline constexpr const char* kDirectorMismatch =
     "Director lengths and director spacing mismatch, check entries";
 Refusal StoreTypedDimensions(bs::YagiVar::State& state, const std::array<std::string, 40>& boxes);
-// The same for the texts the state keeps for the YO screen (YOText), as a loaded .yag file
-// leaves them.
+// The same for the texts the state keeps for the YO screen (YOText).
 Refusal StoreTypedDimensions(bs::YagiVar::State& state);
+// The same for every director of a .yag file (the directors past the screen's 16 name no box).
+// An element of the reflector or dipole with a length or diameter of 0 or below is refused
+// after the rest is stored, naming its box.
+Refusal StoreTypedDimensions(bs::YagiVar::State& state, const YagDimensions& dimensions);
+inline constexpr const char* kElementMissing =
+    " must be above 0: every element needs a length and a diameter";
 
 }  // namespace bs::exporting

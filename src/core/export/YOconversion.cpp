@@ -91,6 +91,26 @@ void ConvertLengths(State& state, int from, int to) {
   WriteConversionLengths(state, lengths);
 }
 
+void ConvertDimensions(YagDimensions& d, int from, int to, double correctionMm) {
+  std::vector<std::string*> texts = {&d.reflector};
+  std::vector<int> boxes = {kYOReflectorBox};
+  for (std::size_t k = 0; k < d.directors.size(); ++k) {
+    texts.push_back(&d.directors[k].length);
+    boxes.push_back(static_cast<int>(k) < kScreenDirectors ? DirLengthBox(static_cast<int>(k) + 1)
+                                                           : 0);
+  }
+  std::vector<double> lengths;
+  for (std::size_t i = 0; i < texts.size(); ++i) {
+    const auto parse = [&] { return bs::ToDouble(bs::StrToFloat(*texts[i])); };
+    lengths.push_back(boxes[i] ? Reading(RowOf(YOBoxes(), boxes[i]), parse) : parse());
+  }
+  const bool converts = IsMounting(from) && IsMounting(to) && from != to;
+  for (std::size_t i = 0; i < texts.size(); ++i) {
+    const double length = converts ? ConvertLength(lengths[i], from, to, correctionMm) : lengths[i];
+    *texts[i] = bs::FormatGeneral(length);
+  }
+}
+
 Refusal CheckConversionTexts(const State& state) {
   struct Check {
     int box;

@@ -15,6 +15,7 @@
 #include <array>
 
 #include "core/export/BoxCheck.h"
+#include "core/export/YagFile.h"
 #include "core/state/YagiVar.h"
 
 namespace bs::YOconversion {
@@ -52,6 +53,12 @@ void ConvertToNonMetal(const bs::YagiVar::State& state, int from, ConvLengths& l
 // (also when nothing changes, so "1000.0" becomes "1000"). A text that is not a number raises
 // bs::ConvertError before anything is changed.
 void ConvertLengths(bs::YagiVar::State& state, int from, int to);
+
+// The same for every length of a .yag file's dimensions: the reflector and all directors,
+// rewritten in general format. A length that is not a number raises bs::ConvertError (naming
+// its box for the screen's 16 directors) before anything is changed.
+void ConvertDimensions(bs::exporting::YagDimensions& dimensions, int from, int to,
+                       double correctionMm);
 
 // The checks of the YO screen's "Convert" button, in their order: the first text (by box
 // number) that is empty or zero, with its message; no refusal when all pass.

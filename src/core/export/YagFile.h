@@ -10,9 +10,12 @@
 //   5  "0\t" reflector length                       (the reflector stands at position 0)
 //   6  dipole position "\t\t" dipole length
 //   6+k  director k position "\t" director k length
+// Numbers are written with a point and read with a point or a comma.
 #include <array>
 #include <cstddef>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "core/platform/Dialogs.h"
 #include "core/state/YagiVar.h"
@@ -24,39 +27,65 @@ inline constexpr const char* kNoYagFile = "No yag file found";
 // A real file is under a kilobyte; the reader refuses anything above this.
 inline constexpr std::size_t kYagFileMaxBytes = 1024 * 1024;
 
-// The director lines of the YO screen's writer, [1..16]: distance "\t" length, as typed.
-using YODirLines = std::array<std::string, 17>;
-YODirLines MakeYODirLines(const bs::YagiVar::State& state);
+// A .yag file's dimensions as texts with the user's decimal separator, every director in file
+// order: the YO screen shows the first 16, the command line works on all of them.
+struct YagDimensions {
+  struct Director {
+    std::string distance;  // from the reflector
+    std::string length;
+  };
+  std::string frequency, elementDiam, dipoleDiam, reflector, dipoleDistance, dipoleLength;
+  std::vector<Director> directors;
+};
 
-// 2 + the number of director lines longer than three characters: a director whose two boxes
-// hold "0" gives "0\t0" and does not count.
-int CountYagElements(const YODirLines& lines);
+// The directors the YO screen shows.
+inline constexpr int kScreenDirectors = 16;
+// "This file holds 30 directors; the screen shows the first 16".
+std::string DirectorsLeftOutMessage(int directorsInFile);
+// The directors a file holds (up to the last with a distance or a length) when they are more
+// than the screen shows; nothing otherwise.
+std::optional<int> DirectorsLeftOut(const YagDimensions& dimensions);
 
-// The file of the YO screen's "Make YO": the texts exactly as typed; every director line that
-// counts is written, in director order, so the element count matches the lines written.
+// The YO screen's texts as dimensions: its 16 directors.
+YagDimensions ScreenDimensions(const bs::YagiVar::State& state);
+// The dimensions into the YO screen's texts: the first 16 directors, "0" for the missing ones.
+void ShowDimensions(bs::YagiVar::State& state, const YagDimensions& dimensions);
+
+// The file of the YO screen's "Make YO": the description and the texts as typed, each number
+// with a point; every director line longer than three characters is written (a director whose
+// two boxes hold "0" is not), in order, and the element count matches the lines written. A text
+// holding a line break or a tab is refused before anything is written.
+std::string YagFileText(const std::string& description, const YagDimensions& dimensions);
 std::string YagFileText(const bs::YagiVar::State& state);
 // Writes YagFileText through the atomic writer; raises bs::InOutError and keeps any earlier file.
 void GenerateYOfile(const bs::YagiVar::State& state, const std::string& path);
+void WriteYagFile(const std::string& description, const YagDimensions& dimensions,
+                  const std::string& path);
 
-// The file of the results screen's "Create YO": the computed design in fixed formats; the single
-// dipole length is written, also for a folded dipole design.
+// The file of the results screen's "Create YO": the computed design in fixed formats with a
+// point; the single dipole length is written, also for a folded dipole design.
 std::string DesignYagText(const bs::YagiVar::State& state);
 void WriteDesignYag(const bs::YagiVar::State& state, const std::string& path);
 
-// Number scanning of the reader: only the digits and the point count. FirstNumber is the first
-// run of digits and points ("0" when the line has none); LastNumber the run at the very end
-// ("0" when the line ends in anything else).
+// Number scanning of the reader: the digits, the point and a comma between two digits count.
+// FirstNumber is the first such run ("0" when the line has none); LastNumber the run at the
+// very end ("0" when the line ends in anything else); either with the user's decimal separator.
 std::string FirstNumber(const std::string& line);
 std::string LastNumber(const std::string& line);
 
-// Reads a .yag file into the YO texts: line 2 the frequency (37), line 3 an integer (read and
-// dropped), line 4 the diameters (4 and 1), line 5 the reflector (39), line 6 the dipole (2 and
-// 3), then 16 director lines (distance 2k+4, length 2k+3), "0" past the end of the file. Comment
-// lines (";" first) are skipped. Afterwards the boom diameter (38) is "0", the mounting "2" (Non
-// metal) and the frequency choice "3" (Use frequency estimate).
-// Returns false, with YagLoadFailed set and nothing else changed, when the file cannot be opened.
-// A line 3 without an integer raises bs::ConvertError with the frequency already taken.
-bool ReadYagFile(bs::YagiVar::State& state, const std::string& path);
+// Reads every dimension of a .yag file: line 2 the frequency, line 3 the element count (a whole
+// number), line 4 the diameters, line 5 the reflector, line 6 the dipole, then the director
+// lines: as many as the count announces, at least 16 and at most 100, "0" past the end of the
+// file. Comment lines (";" first) are skipped. Nothing when the file cannot be opened; a line 3
+// without a whole number raises bs::ConvertError.
+std::optional<YagDimensions> ReadYagDimensions(const std::string& path);
+
+// "Load Yag file": the dimensions into the YO texts (ShowDimensions); afterwards the boom
+// diameter is "0", the mounting "2" (Non metal) and the frequency choice "3" (Use frequency
+// estimate). Returns the whole file's dimensions; nothing, with YagLoadFailed set and nothing
+// else changed, when the file cannot be opened. A line 3 without a whole number raises
+// bs::ConvertError with the frequency already shown.
+std::optional<YagDimensions> ReadYagFile(bs::YagiVar::State& state, const std::string& path);
 
 // Where the export file dialogs open: the folder `name` ("YOFiles", "MmanaFiles") under the
 // working directory when it exists, else the working directory itself.

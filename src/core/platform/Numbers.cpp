@@ -1,5 +1,7 @@
 #include "core/platform/Numbers.h"
 
+#include <algorithm>
+
 #include <charconv>
 #include <clocale>
 #include <cmath>
@@ -253,6 +255,22 @@ std::int32_t StrToInt(const std::string& text) {
   if (!TryStrToInt(text, value))
     throw ConvertError("'" + TextForMessage(text) + "' is not a valid integer value");
   return value;
+}
+
+std::string WithDecimalSeparator(const std::string& text, char separator) {
+  const char other = separator == ',' ? '.' : ',';
+  const auto at = text.find(other);
+  if (at == std::string::npos || text.find(other, at + 1) != std::string::npos) return text;
+  const auto digits = [&](std::size_t from, std::size_t to) {
+    return from < to && std::all_of(text.begin() + static_cast<std::ptrdiff_t>(from),
+                                    text.begin() + static_cast<std::ptrdiff_t>(to),
+                                    [](char c) { return c >= '0' && c <= '9'; });
+  };
+  const std::size_t start = !text.empty() && (text[0] == '-' || text[0] == '+') ? 1 : 0;
+  if (!digits(start, at) || !digits(at + 1, text.size())) return text;
+  std::string converted = text;
+  converted[at] = separator;
+  return converted;
 }
 
 }  // namespace bs

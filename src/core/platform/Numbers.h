@@ -29,6 +29,11 @@ long double StrToFloat(const std::string& text, char separator);
 // 32-bit signed whole number; raises ConvertError "'%s' is not a valid integer value".
 std::int32_t StrToInt(const std::string& text);
 
+// A number text with its one decimal separator (a point or a comma between digits) made
+// `separator`; any other text comes back as it is. Files hold numbers with a point whatever the
+// locale, boxes show them with the user's separator.
+std::string WithDecimalSeparator(const std::string& text, char separator);
+
 // Non-raising variants.
 bool TryStrToFloat(const std::string& text, long double& value);
 bool TryStrToFloat(const std::string& text, char separator, long double& value);

@@ -1,5 +1,7 @@
 #include "core/platform/Strings.h"
 
+#include "core/platform/Errors.h"
+
 namespace bs {
 
 std::string_view Trim(std::string_view text, std::string_view blanks) {
@@ -21,6 +23,21 @@ std::string WithLfLineEnds(const std::string& text) {
     out += text[i];
   }
   return out;
+}
+
+bool BreaksLine(std::string_view text) {
+  return text.find_first_of("\r\n\t") != std::string_view::npos;
+}
+
+std::string OnOneLine(std::string text) {
+  for (char& c : text)
+    if (c == '\r' || c == '\n' || c == '\t') c = ' ';
+  return text;
+}
+
+void RequireOneLine(std::string_view text, const std::string& what) {
+  if (BreaksLine(text))
+    throw Error(what + " holds a line break or a tab, which the file cannot keep");
 }
 
 }  // namespace bs

@@ -15,4 +15,13 @@ std::string Trim(const std::string& text, std::string_view blanks = " \t");
 // The text with every CR LF made LF: what a terminal or a text box shows as a line end.
 std::string WithLfLineEnds(const std::string& text);
 
+// True when the text holds a line break (CR or LF) or a tab: it cannot stand in a one-line box
+// or a field of a line-based file.
+bool BreaksLine(std::string_view text);
+// The text with every CR, LF and tab made a space: what a one-line box keeps of a pasted text.
+std::string OnOneLine(std::string text);
+// Raises bs::Error "<what> holds a line break or a tab, which the file cannot keep" for such a
+// text; writers call it for every field before they write anything.
+void RequireOneLine(std::string_view text, const std::string& what);
+
 }  // namespace bs

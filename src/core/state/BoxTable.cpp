@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "core/platform/Numbers.h"
 #include "core/state/SaveInfo.h"
 
 namespace bs {
@@ -50,7 +51,7 @@ std::string OptionHelp(const BoxRow& row) {
 }
 
 std::string StartText(const BoxRow& row, char separator) {
-  return row.start ? SaveInfo::WithDecimalSeparator(row.start, separator) : std::string();
+  return row.start ? bs::WithDecimalSeparator(row.start, separator) : std::string();
 }
 
 std::size_t StateText::YOIndex() const {

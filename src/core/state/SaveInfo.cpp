@@ -7,6 +7,7 @@
 #include "core/platform/Dialogs.h"
 #include "core/platform/Errors.h"
 #include "core/platform/Numbers.h"
+#include "core/platform/Strings.h"
 #include "core/state/BoxTable.h"
 
 namespace bs::SaveInfo {
@@ -84,7 +85,14 @@ std::string DataFileText(const State& state) {
   std::string text;
   for (const Line& line : FileLayout()) {
     if (!text.empty()) text += "\r\n";
-    text += line.comment ? std::string(line.comment) : line.text->Of(state);
+    if (line.comment) {
+      text += line.comment;
+      continue;
+    }
+    // One text a line, numbers with a point whatever the locale.
+    const std::string& value = line.text->Of(state);
+    bs::RequireOneLine(value, "A saved text");
+    text += bs::WithDecimalSeparator(value, '.');
   }
   return text;
 }
@@ -158,24 +166,8 @@ ValueLines ReadDataValues(bs::TextFileReader& file, State& state) {
   const char separator = bs::DecimalSeparator();
   ValueLines lines(kSavedTexts);
   for (std::size_t i = 0; i < kSavedTexts; ++i)
-    SavedText(state, i) = WithDecimalSeparator(NextValue(file, lines[i]), separator);
+    SavedText(state, i) = bs::WithDecimalSeparator(NextValue(file, lines[i]), separator);
   return lines;
-}
-
-std::string WithDecimalSeparator(const std::string& text, char separator) {
-  const char other = separator == ',' ? '.' : ',';
-  const auto at = text.find(other);
-  if (at == std::string::npos || text.find(other, at + 1) != std::string::npos) return text;
-  const auto digits = [&](std::size_t from, std::size_t to) {
-    return from < to && std::all_of(text.begin() + static_cast<std::ptrdiff_t>(from),
-                                    text.begin() + static_cast<std::ptrdiff_t>(to),
-                                    [](char c) { return c >= '0' && c <= '9'; });
-  };
-  const std::size_t start = !text.empty() && (text[0] == '-' || text[0] == '+') ? 1 : 0;
-  if (!digits(start, at) || !digits(at + 1, text.size())) return text;
-  std::string converted = text;
-  converted[at] = separator;
-  return converted;
 }
 
 }  // namespace bs::SaveInfo

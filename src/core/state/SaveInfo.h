@@ -37,12 +37,8 @@ std::string& SavedText(bs::YagiVar::State& state, std::size_t index);
 // working directory unchanged. Raises InOutError when the file cannot be read; then no text
 // changes.
 ValueLines ReadDataFile(const std::string& path, bs::YagiVar::State& state);
-// The 58 texts from an open file, each through WithDecimalSeparator.
+// The 58 texts from an open file, each through bs::WithDecimalSeparator.
 ValueLines ReadDataValues(bs::TextFileReader& file, bs::YagiVar::State& state);
-// A saved text that is a plain decimal number written with the other decimal separator
-// ("144.1" under a comma locale) comes back with the user's separator ("144,1"), so a file
-// travels between machines; every other text stays exactly as stored.
-std::string WithDecimalSeparator(const std::string& text, char separator);
 // The next value of the open file: comment lines skipped, an empty line or the end read as "0".
 std::string ReadValue(bs::TextFileReader& file);
 

@@ -1,5 +1,6 @@
 #include "gui/export/MmanaFile.h"
 
+#include "core/design/Mounting.h"
 #include "core/export/ElementTable.h"
 #include "core/export/FileKinds.h"
 #include "core/export/YagFile.h"
@@ -32,6 +33,7 @@ QComboBox* LabelledList(QWidget* parent, const char* name, const char* caption,
   // Typed text is taken as it is, never added to the list.
   list->setEditable(true);
   list->setInsertPolicy(QComboBox::NoInsert);
+  KeepOnOneLine(list->lineEdit());
   return list;
 }
 
@@ -180,7 +182,8 @@ void TYagibaseform6::Button1Click() {
     dialogs.ShowMessage(bs::exporting::kFoldedNeedsDesign);
     return;
   }
-  if (s.BoomMount != u'N') dialogs.ShowMessage(bs::exporting::kNotInsulated);
+  if (bs::design::MountingFromCode(s.BoomMount).ThroughMetalBoom())
+    dialogs.ShowMessage(bs::exporting::kNotInsulated);
   const std::string dir = bs::CurrentDir();
   const std::string folder =
       bs::JoinPath(dir, std::string("\\") + bs::exporting::kMmanaFilesFolder);

@@ -223,12 +223,16 @@ void TYagibaseform5::LoadYag() {
     SetBoxesFromValues();
     return;
   }
-  if (!bs::exporting::ReadYagFile(Shared(), *path)) {
+  const auto dimensions = bs::exporting::ReadYagFile(Shared(), *path);
+  if (!dimensions) {
     dialogs.Beep();
     dialogs.ShowMessage(bs::exporting::kNoYagFile);
     return;
   }
   dialogs.ShowMessage(bs::exporting::YagLoadedMessage(*path));
+  // Make YO writes what the screen shows: the user hears first what it leaves out.
+  if (const auto held = bs::exporting::DirectorsLeftOut(*dimensions))
+    dialogs.ShowMessage(bs::exporting::DirectorsLeftOutMessage(*held));
   SetBoxesFromValues();
 }
 

@@ -11,6 +11,7 @@
 #include <QUrl>
 
 #include "core/platform/Manual.h"
+#include "core/platform/Strings.h"
 #include "gui/platform/Text.h"
 
 namespace bs::gui {
@@ -83,7 +84,8 @@ std::optional<std::string> QtDialogs::InputQuery(const std::string& caption,
   const QString answer = QInputDialog::getText(ActiveParent(), ToQ(caption), ToQ(prompt),
                                                QLineEdit::Normal, ToQ(defaultAnswer), &ok);
   if (!ok) return {};
-  return FromQ(answer);
+  // The answer goes into one-line fields: a pasted line break or tab becomes a space.
+  return bs::OnOneLine(FromQ(answer));
 }
 
 std::optional<std::string> QtDialogs::OpenFile(const bs::FileDialogOptions& options) {

@@ -93,10 +93,21 @@ QLabel* WhiteLabel(QWidget* parent, const char* name, const QString& text, const
   return MakeLabel(parent, name, text, geometry, font, Qt::white, alignment);
 }
 
+void KeepOnOneLine(QLineEdit* edit) {
+  QObject::connect(edit, &QLineEdit::textEdited, edit, [edit](const QString& text) {
+    const std::string typed = FromQ(text);
+    if (!bs::BreaksLine(typed)) return;
+    const int cursor = edit->cursorPosition();
+    edit->setText(ToQ(bs::OnOneLine(typed)));
+    edit->setCursorPosition(cursor);
+  });
+}
+
 QLineEdit* MakeEdit(QWidget* parent, const char* name, const QRect& geometry, const QFont& font,
                     const QString& text) {
   auto* edit = Placed(new QLineEdit(text, parent), name, geometry);
   edit->setFont(font);
+  KeepOnOneLine(edit);
   return edit;
 }
 

@@ -70,6 +70,8 @@ QLabel* MakeLabel(QWidget* parent, const char* name, const QString& text, const 
 QLabel* WhiteLabel(QWidget* parent, const char* name, const QString& text, const QRect& geometry,
                    const QFont& font, Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignVCenter);
 // A one-line box, showing `text` at first.
+// A one-line box keeps one line: a pasted line break or tab becomes a space.
+void KeepOnOneLine(QLineEdit* edit);
 QLineEdit* MakeEdit(QWidget* parent, const char* name, const QRect& geometry, const QFont& font,
                     const QString& text = {});
 QPushButton* MakeButton(QWidget* parent, const char* name, const QString& text,
