@@ -70,6 +70,9 @@ int ParseAndRun(int argc, const char* const* argv, std::ostream& out, std::ostre
     app.parse(argc, argv);
   } catch (const CLI::ParseError& e) {
     const int status = app.exit(e, out, err);
+    // The help or the version that cannot be written is a failed write like any other.
+    out.flush();
+    if (!out) return Refused(err, "the output could not be written");
     return status == kExitOk ? kExitOk : kExitUsage;
   }
   for (const Subcommand& sub : subcommands) {

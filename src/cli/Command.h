@@ -24,6 +24,8 @@
 #include <string>
 #include <vector>
 
+#include "core/platform/Errors.h"
+
 namespace bs::cli {
 
 inline constexpr int kExitOk = 0;
@@ -62,6 +64,11 @@ class Registration {
 // Every registered subcommand, in the order of their names.
 std::vector<RegisteredCommand> RegisteredCommands();
 
+// Runs a step that writes or reads the file an option names; an error it raises comes out
+// prefixed with the option ("--yag: File access denied: 'x.yag'").
+template <typename Step>
+decltype(auto) WithFileOption(const std::string& option, Step&& step);
+
 // A number typed with a point or the locale's decimal comma, as the screen's box would hold it
 // (with the locale's separator); any other text as it is.
 std::string BoxText(const std::string& typed);
@@ -71,5 +78,15 @@ std::string BoxText(const std::string& typed);
 CLI::Validator LocaleNumber();
 // After LocaleNumber: a number above 0 and finite.
 CLI::Validator PositiveNumber();
+
+template <typename Step>
+decltype(auto) WithFileOption(const std::string& option, Step&& step) {
+  try {
+    return step();
+  } catch (const bs::Error& e) {
+    if (e.Row()) throw;
+    throw bs::Error(option + ": " + e.what());
+  }
+}
 
 }  // namespace bs::cli

@@ -1,4 +1,5 @@
 // The export subcommands: design --yag/--maa, yag and estimate.
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 
@@ -200,6 +201,36 @@ TEST(CliExport, LineBreaksAndTabsAreRefusedByTheirOption) {
     EXPECT_FALSE(fs::exists(Out("x.yag")));
     EXPECT_FALSE(fs::exists(Out("x.maa")));
   }
+}
+
+}  // namespace
+}  // namespace cli_test
+
+namespace cli_test {
+namespace {
+
+// A file that cannot be written or read is named, with the option that named it.
+TEST(CliExport, FileErrorsNameTheirFileAndOption) {
+  fs::create_directories(Out("folder.yag"));
+  std::ofstream(Out("design.yag"))
+      << "D\r\n144 MHz\r\n2  elements\r\n\t7\t10\r\n0\t1000\r\n4\t\t9\r\n";
+  const struct {
+    std::vector<std::string> args;
+    std::string err;
+  } cases[] = {
+      {{"design", "--yag", ""}, "error: --yag: I/O error 2: ''\n"},
+      {{"design", "--maa", "/proc/no/x.maa"}, "error: --maa: I/O error 2: '/proc/no/x.maa'\n"},
+      {{"design", "--nec", Out("folder.yag")}, "error: --nec: File access denied: '"},
+      {{"yag", Out("folder.yag")}, "error: No yag file found: '"},
+      {{"design", "--from", Out("design.yag")}, "design.yag (no --freq in it): "},
+  };
+  for (const auto& c : cases) {
+    const CliResult run = RunCli(c.args);
+    EXPECT_EQ(run.status, 1) << c.args[1];
+    EXPECT_NE(run.err.find(c.err), std::string::npos) << run.err;
+  }
+  const std::string full = "'" + std::string(BEAMSMITH_CLI) + "' --help >/dev/full 2>/dev/null";
+  EXPECT_EQ(WEXITSTATUS(std::system(full.c_str())), 1) << "a help that cannot be written";
 }
 
 }  // namespace

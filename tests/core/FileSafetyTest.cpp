@@ -2,7 +2,9 @@
 // devices and huge files, as an ordinary user.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 
@@ -33,12 +35,17 @@ mode_t ModeOf(const fs::path& path) {
 }
 
 // The message of the writer's refusal, or "" when it wrote.
+// The refusal's kind ("File access denied"); a refusal that does not name its file says so.
 std::string WriteRefusal(const fs::path& path, const std::string& text) {
   try {
     bs::WriteTextFile(path.string(), text);
     return "";
   } catch (const bs::Error& e) {
-    return e.what();
+    const std::string message = e.what();
+    const auto at = message.find(": '");
+    if (at == std::string::npos || message.find(path.filename().string()) == std::string::npos)
+      return "file not named: " + message;
+    return message.substr(0, at);
   }
 }
 
@@ -196,6 +203,34 @@ TEST_F(ReaderTest, AFileThatGrowsPastTheBoundIsRefused) {
   } catch (const bs::InOutError& e) {
     EXPECT_STREQ(e.what(), "'small.txt' is too large (over 99 bytes)");
   }
+}
+
+}  // namespace
+
+namespace {
+
+// A save killed midway leaves its hidden temporary file; the next save of the same file removes
+// the stale ones of its own name and leaves everything else alone.
+TEST(AtomicWriter, StaleTemporariesOfTheTargetAreRemoved) {
+  const fs::path dir = fs::temp_directory_path() / ("bs_stale_" + std::to_string(::getpid()));
+  fs::remove_all(dir);
+  fs::create_directories(dir);
+  const auto make = [&](const std::string& name, bool old) {
+    std::ofstream(dir / name) << "x";
+    if (old)
+      fs::last_write_time(dir / name, fs::file_time_type::clock::now() - std::chrono::hours(2));
+    return dir / name;
+  };
+  const fs::path stale = make(".my.yag.123456.tmp", true);
+  const fs::path running = make(".my.yag.654321.tmp", false);
+  const fs::path otherTarget = make(".other.yag.123456.tmp", true);
+  const fs::path notOurs = make(".my.yag.abc.tmp", true);
+  bs::WriteTextFile((dir / "my.yag").string(), "new");
+  EXPECT_FALSE(fs::exists(stale));
+  EXPECT_TRUE(fs::exists(running)) << "a save still running keeps its file";
+  EXPECT_TRUE(fs::exists(otherTarget));
+  EXPECT_TRUE(fs::exists(notOurs));
+  fs::remove_all(dir);
 }
 
 }  // namespace

@@ -188,7 +188,7 @@ TEST_F(SaveInfoTest, FailedSaveKeepsTheEarlierFile) {
   }
   ::setrlimit(RLIMIT_FSIZE, &old);
   std::signal(SIGXFSZ, oldHandler);
-  EXPECT_EQ(message, "Disk full");
+  EXPECT_EQ(message, "Disk full: 'Zuzo.cnf'");
   EXPECT_EQ(ReadBytes(File()), before);
   EXPECT_TRUE(dialogs_.events.empty()) << "no success message after a failed save";
   EXPECT_EQ(std::distance(fs::directory_iterator(dir_), fs::directory_iterator()), 1)

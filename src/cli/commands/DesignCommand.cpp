@@ -34,7 +34,10 @@ class DesignCommand final : public Command {
   int Run(std::ostream& out, std::ostream& err) override {
     if (const auto conflict = RequestConflict(request_)) throw UsageError(*conflict);
     const DesignOutcome outcome = RunDesignNamingFaults(request_, err);
-    if (necFile_) bs::exporting::WriteNecDeck(*necFile_, outcome.results, {necDipole_ == "folded"});
+    if (necFile_)
+      WithFileOption("--nec", [&] {
+        bs::exporting::WriteNecDeck(*necFile_, outcome.results, {necDipole_ == "folded"});
+      });
     WriteDesignExports(exports_, outcome.results, err);
     if (request_.json)
       PrintJson(out, DesignJson(outcome));

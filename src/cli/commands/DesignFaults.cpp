@@ -42,8 +42,10 @@ std::string FaultOrigin(const bs::Error& error, const DesignRequest& request,
   const bs::BoxRow* row = error.Row();
   if (!row || !row->option) return {};
   if (saved && row != &bs::design::VelocityFactorRow() && TextFromFile(*row, request)) {
-    if (const int line = FileLineOf(*row, *saved))
-      return bs::PathForMessage(saved->path) + " line " + std::to_string(line);
+    const std::string file = bs::PathForMessage(saved->path);
+    if (const int line = FileLineOf(*row, *saved)) return file + " line " + std::to_string(line);
+    // A file that is no saved-data file (a .yag given to --from) lacks the line altogether.
+    return file + " (no " + row->option + " in it)";
   }
   return row->option;
 }

@@ -2,6 +2,8 @@
 
 #include <vector>
 
+#include "cli/Command.h"
+
 #include "core/design/Mounting.h"
 #include "core/export/YagFile.h"
 
@@ -65,10 +67,10 @@ void WriteDesignExports(const DesignExports& exports, const bs::YagiVar::State& 
   if (exports.yag) {
     bs::YagiVar::State state = results;
     state.YODescription = exports.description;
-    bs::exporting::WriteDesignYag(state, *exports.yag);
+    WithFileOption("--yag", [&] { bs::exporting::WriteDesignYag(state, *exports.yag); });
   }
   if (!exports.maa) return;
-  WriteMaaTo(results, exports.maaChoices, *exports.maa);
+  WithFileOption("--maa", [&] { WriteMaaTo(results, exports.maaChoices, *exports.maa); });
   // The MMANA-GAL screen's warning: the model takes no boom into account.
   if (bs::design::MountingFromCode(results.BoomMount).ThroughMetalBoom())
     err << "warning: " << bs::exporting::kNotInsulated << '\n';

@@ -67,7 +67,9 @@ bs::YagiVar::State StateFromYag(const std::string& path) {
   bs::YagiVar::State state;
   bs::YagiVar::StartUp(state);
   const auto dimensions = bs::exporting::ReadYagFile(state, path);
-  if (!dimensions) throw bs::Error("Could not read " + path);
+  if (!dimensions)
+    throw bs::Error(std::string(bs::exporting::kNoYagFile) + ": '" + bs::PathForMessage(path) +
+                    "'");
   if (const bs::Refusal refusal = bs::exporting::StoreTypedDimensions(state, *dimensions))
     bs::Refuse(refusal);
   return state;
@@ -111,7 +113,7 @@ class SimulateCommand final : public Command {
     bs::YagiVar::State state;
     bs::simulate::ReportEstimate estimate;
     if (yagFile_) {
-      state = StateFromYag(*yagFile_);
+      state = WithFileOption("--yag", [&] { return StateFromYag(*yagFile_); });
     } else {
       state = RunDesignNamingFaults(design_, err).results;
       estimate = bs::exporting::DesignReportEstimate(state);

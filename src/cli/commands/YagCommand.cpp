@@ -50,6 +50,11 @@ std::pair<int, int> ConversionOf(const std::string& fromTo) {
   return {MountIndex(fromTo.substr(0, colon)), MountIndex(fromTo.substr(colon + 1))};
 }
 
+// "No yag file found: 'x.yag'": the screen's message with the file it looked for.
+std::string NoYagFile(const std::string& path) {
+  return std::string(bs::exporting::kNoYagFile) + ": '" + bs::PathForMessage(path) + "'";
+}
+
 // The directors past the screen's 16, numbered on from 17.
 std::vector<bs::exporting::YagDimensions::Director> MoreDirectors(
     const bs::exporting::YagDimensions& dimensions) {
@@ -132,7 +137,7 @@ class YagCommand final : public Command {
     bs::YagiVar::State state;
     bs::YagiVar::StartUpSequence(state);
     auto dimensions = bs::exporting::ReadYagFile(state, request_.file);
-    if (!dimensions) throw bs::Error(bs::exporting::kNoYagFile);
+    if (!dimensions) throw bs::Error(NoYagFile(request_.file));
     if (request_.convert) Convert(state, *dimensions);
     if (request_.maa) WriteMaa(state, *dimensions);
     if (request_.nec) WriteNec(state, *dimensions);
@@ -159,7 +164,9 @@ class YagCommand final : public Command {
     dimensions.frequency = state.YOText[bs::exporting::kYOFreqBox];
     bs::YOconversion::ConvertDimensions(dimensions, from, to,
                                         bs::YOconversion::BoomCorrectionMm(state));
-    bs::exporting::WriteYagFile(request_.description, dimensions, *request_.output);
+    WithFileOption("--output", [&] {
+      bs::exporting::WriteYagFile(request_.description, dimensions, *request_.output);
+    });
   }
 
   bool Given(int box) const { return request_.conversionBoxes.count(box) != 0; }
@@ -172,12 +179,14 @@ class YagCommand final : public Command {
 
   void WriteMaa(bs::YagiVar::State& state, const bs::exporting::YagDimensions& dimensions) const {
     StoreTyped(state, dimensions);
-    WriteMaaTo(state, request_.maaChoices, *request_.maa);
+    WithFileOption("--maa", [&] { WriteMaaTo(state, request_.maaChoices, *request_.maa); });
   }
 
   void WriteNec(bs::YagiVar::State& state, const bs::exporting::YagDimensions& dimensions) const {
     StoreTyped(state, dimensions);
-    bs::exporting::WriteNecDeck(*request_.nec, state, bs::exporting::NecOptions{});
+    WithFileOption("--nec", [&] {
+      bs::exporting::WriteNecDeck(*request_.nec, state, bs::exporting::NecOptions{});
+    });
   }
 
   YagRequest request_;

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <array>
 #include <cerrno>
+#include <chrono>
 #include <climits>
 #include <filesystem>
 #include <random>
@@ -17,6 +18,19 @@
 namespace bs {
 
 namespace {
+
+// Runs a step on the file; an input/output error that does not name the file yet comes out with
+// its name added ("File access denied: 'YOFiles/my.yag'").
+template <typename Step>
+decltype(auto) NamingFile(const std::string& path, Step&& step) {
+  try {
+    return step();
+  } catch (const InOutError& e) {
+    const std::string quoted = "'" + PathForMessage(path) + "'";
+    if (std::string_view(e.what()).find(quoted) != std::string_view::npos) throw;
+    throw InOutError(std::string(e.what()) + ": " + quoted, e.Code());
+  }
+}
 
 InOutError NotARegularFile(const std::string& path) {
   return InOutError("'" + PathForMessage(path) + "' is not a file", kNotARegularFile);
@@ -144,11 +158,40 @@ Replaced CheckTarget(const std::string& target) {
   return old;
 }
 
+// The hidden temporary files of a target: "." name "." number ".tmp" in its folder.
+std::string TemporaryStem(const std::string& target) {
+  return "." + NameOf(target) + ".";
+}
+
+bool IsTemporaryOf(const std::string& name, const std::string& stem) {
+  constexpr std::string_view kTmp = ".tmp";
+  if (name.size() <= stem.size() + kTmp.size() || name.compare(0, stem.size(), stem) != 0 ||
+      name.compare(name.size() - kTmp.size(), kTmp.size(), kTmp) != 0)
+    return false;
+  const std::string_view number(name.data() + stem.size(), name.size() - stem.size() - kTmp.size());
+  return std::all_of(number.begin(), number.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+// A save killed midway leaves its temporary file behind; the next save of the same target
+// removes those an hour old or older (a younger one may belong to a save still running).
+void RemoveStaleTemporaries(const std::string& target) {
+  constexpr auto kStale = std::chrono::hours(1);
+  const std::string stem = TemporaryStem(target);
+  std::error_code ec;
+  for (const auto& entry : std::filesystem::directory_iterator(FolderOf(target), ec)) {
+    const std::string name = entry.path().filename().string();
+    if (!IsTemporaryOf(name, stem) || !entry.is_regular_file(ec)) continue;
+    const auto written = entry.last_write_time(ec);
+    if (ec || std::filesystem::file_time_type::clock::now() - written < kStale) continue;
+    std::filesystem::remove(entry.path(), ec);
+  }
+}
+
 // A new empty file beside the target, hidden, created with mode 0666 so that the user's umask
 // applies to it.
 std::pair<int, std::string> CreateTemporary(const std::string& target) {
   static std::mt19937 random{std::random_device{}()};
-  const std::string stem = FolderOf(target) + "/." + NameOf(target) + ".";
+  const std::string stem = FolderOf(target) + "/" + TemporaryStem(target);
   for (int attempt = 0; attempt < 100; ++attempt) {
     const std::string name = stem + std::to_string(random() % 1000000) + ".tmp";
     const int fd = ::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
@@ -228,13 +271,25 @@ std::string Cp1252ToUtf8(const std::string& bytes) {
   return out;
 }
 
+namespace {
+void ReplaceFile(const std::string& path, const std::string& bytes);
+std::string ReadBytes(const std::string& path, std::size_t maxBytes);
+}  // namespace
+
 void WriteTextFile(const std::string& path, const std::string& utf8Text) {
   WriteFileBytes(path, Utf8ToCp1252(utf8Text));
 }
 
 void WriteFileBytes(const std::string& path, const std::string& bytes) {
+  NamingFile(path, [&] { ReplaceFile(path, bytes); });
+}
+
+namespace {
+
+void ReplaceFile(const std::string& path, const std::string& bytes) {
   const std::string target = FollowLinks(path);
   const Replaced old = CheckTarget(target);
+  RemoveStaleTemporaries(target);
   const auto [fd, temporary] = CreateTemporary(target);
   Descriptor file(fd);
   try {
@@ -247,7 +302,15 @@ void WriteFileBytes(const std::string& path, const std::string& bytes) {
   FlushFolder(FolderOf(target));
 }
 
+}  // namespace
+
 std::string ReadFileBytes(const std::string& path, std::size_t maxBytes) {
+  return NamingFile(path, [&] { return ReadBytes(path, maxBytes); });
+}
+
+namespace {
+
+std::string ReadBytes(const std::string& path, std::size_t maxBytes) {
   Descriptor file(OpenRegularFile(path));
   struct stat st {};
   if (::fstat(file.Get(), &st) != 0) ThrowInOut(errno);
@@ -270,6 +333,8 @@ std::string ReadFileBytes(const std::string& path, std::size_t maxBytes) {
   bytes.resize(done);
   return bytes;
 }
+
+}  // namespace
 
 bool RegularFileReadable(const std::string& path) {
   if (path.empty()) return false;

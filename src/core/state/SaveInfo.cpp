@@ -97,6 +97,14 @@ std::string DataFileText(const State& state) {
   return text;
 }
 
+std::int32_t SavedItemIndex(const std::string& text, const std::string& what) {
+  try {
+    return bs::StrToInt(text);
+  } catch (const bs::ConvertError& e) {
+    throw bs::ConvertError(std::string(e.what()) + " (the " + what + " in " + kDataFileName + ")");
+  }
+}
+
 void SaveDataFile(State& state) {
   EnterProgramDir(state);
   bs::WriteTextFile(kDataFileName, DataFileText(state));

@@ -1,6 +1,7 @@
 #pragma once
 // The saved-data file "Zuzo.cnf": the 58 screen texts of the shared state, between comment lines.
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -37,6 +38,11 @@ std::string& SavedText(bs::YagiVar::State& state, std::size_t index);
 // working directory unchanged. Raises InOutError when the file cannot be read; then no text
 // changes.
 ValueLines ReadDataFile(const std::string& path, bs::YagiVar::State& state);
+// A radio item kept as a saved text; only the saved-data file can make it something else than
+// a whole number, so a refusal names the file and what the text is ("'x' is not a valid integer
+// value (the stacking plane in Zuzo.cnf)").
+std::int32_t SavedItemIndex(const std::string& text, const std::string& what);
+
 // The 58 texts from an open file, each through bs::WithDecimalSeparator.
 ValueLines ReadDataValues(bs::TextFileReader& file, bs::YagiVar::State& state);
 // The next value of the open file: comment lines skipped, an empty line or the end read as "0".

@@ -7,6 +7,7 @@
 #include "core/platform/Errors.h"
 #include "core/platform/Numbers.h"
 #include "core/platform/ProgramFiles.h"
+#include "core/state/SaveInfo.h"
 #include "core/state/YagiVar.h"
 #include "gui/calculators/StackingPictures.h"
 #include "gui/platform/ErrorGuard.h"
@@ -88,7 +89,7 @@ void TYagibaseform4::Clearmemo() {
 void TYagibaseform4::GetValues() {
   const auto& s = bs::YagiVar::Global();
   ShowKeptTexts(this, calc::StackingBoxes(), s);
-  RadioGroup1->SetItemIndex(bs::StrToInt(s.StackPlaneText));
+  RadioGroup1->SetItemIndex(bs::SaveInfo::SavedItemIndex(s.StackPlaneText, "stacking plane"));
 }
 
 void TYagibaseform4::SaveValues() {
