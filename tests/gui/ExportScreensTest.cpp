@@ -234,3 +234,43 @@ TEST_F(ExportScreensTest, CreateYOThatCannotBeWrittenShowsTheErrorOnly) {
 }
 
 }  // namespace
+
+namespace {
+
+// The "Calculate frequency from" group by keyboard: Tab lands on the chosen item, the arrow keys
+// choose; a refused check focuses its box with the text selected and leaves the frequency box
+// as it was; "Use frequency estimate" hands the frequency box the focus.
+TEST_F(ExportScreensTest, FrequencyChoiceByKeyboard) {
+  State().YOFreqFromText = "1";
+  auto yo = Open<TYagibaseform5>();
+  TypeGapZuzo(*yo);
+  yo->Edit[4]->setFocus(Qt::TabFocusReason);  // the box before the group
+  QTest::keyClick(yo->Edit[4], Qt::Key_Tab);
+  ASSERT_EQ(yo->focusWidget(), yo->RadioGroup1->Button(1)) << "Tab lands on the chosen item";
+  yo->Edit[3]->setText("");
+  QTest::keyClick(yo->focusWidget(), Qt::Key_Down);  // folded dipole: its length is refused
+  ASSERT_FALSE(dialogs.Messages().empty());
+  EXPECT_EQ(dialogs.Messages().back(), "Dipole length box empty or zero!");
+  EXPECT_EQ(yo->focusWidget(), yo->Edit[3]);
+  EXPECT_TRUE(yo->Edit[37]->isReadOnly()) << "the refused choice leaves the frequency box";
+  yo->Edit[3]->setText("980");
+  yo->RadioGroup1->Button(2)->setFocus(Qt::TabFocusReason);
+  QTest::keyClick(yo->focusWidget(), Qt::Key_Down);  // use frequency estimate
+  EXPECT_EQ(yo->RadioGroup1->ItemIndex(), 3);
+  EXPECT_FALSE(yo->Edit[37]->isReadOnly());
+  EXPECT_EQ(yo->focusWidget(), yo->Edit[37]);
+  yo->Edit[4]->setText("abc");
+  yo->RadioGroup1->Button(3)->setFocus(Qt::TabFocusReason);
+  QTest::keyClick(yo->focusWidget(), Qt::Key_Up);
+  EXPECT_EQ(yo->focusWidget(), yo->Edit[4]);
+  EXPECT_EQ(yo->Edit[4]->selectedText(), "abc") << "typing replaces the refused text";
+  EXPECT_FALSE(yo->Edit[37]->isReadOnly());
+  yo->Edit[4]->setText("7");
+  yo->Edit[1]->setText("");
+  yo->RadioGroup1->Button(3)->setFocus(Qt::TabFocusReason);
+  QTest::keyClick(yo->focusWidget(), Qt::Key_Up);
+  EXPECT_EQ(yo->focusWidget(), yo->Edit[1]);
+  EXPECT_FALSE(yo->Edit[37]->isReadOnly()) << "a refused choice leaves the frequency typed";
+}
+
+}  // namespace

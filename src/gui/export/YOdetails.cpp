@@ -238,7 +238,10 @@ void TYagibaseform5::LoadYag() {
 
 void TYagibaseform5::Refuse(const bs::Refusal& refusal) {
   bs::TheDialogs().ShowMessage(refusal.message);
-  if (refusal.row) Edit[refusal.row->box]->setFocus();
+  if (!refusal.row) return;
+  // The refused text is selected: typing replaces it.
+  Edit[refusal.row->box]->setFocus();
+  Edit[refusal.row->box]->selectAll();
 }
 
 void TYagibaseform5::ConvertScreen() {
@@ -258,8 +261,11 @@ void TYagibaseform5::CalcFfromRef() {
   ExitYOvar();
   auto& s = Shared();
   if (const bs::Refusal refusal = bs::exporting::CheckEstimateTexts(s)) {
+    // The frequency box stays as it was until a choice passes its checks.
+    const bool readOnly = Edit[kYOFreqBox]->isReadOnly();
     Refuse(refusal);
     SetBoxesFromValues();
+    Edit[kYOFreqBox]->setReadOnly(readOnly);
     return;
   }
   const bool typed = RadioGroup1->ItemIndex() == bs::exporting::kUseFrequencyEstimate;

@@ -1,5 +1,6 @@
 #include "gui/platform/ErrorGuard.h"
 
+#include <QLineEdit>
 #include <QWidget>
 
 #include "core/platform/Dialogs.h"
@@ -17,7 +18,10 @@ void FocusNamedBox(const bs::Error& error) {
   if (!screen) screen = QApplication::activeWindow();
   if (!screen) return;
   auto* box = screen->findChild<QWidget*>(QString::fromUtf8(row->name));
-  if (box && box->isVisible() && box->isEnabled()) box->setFocus(kRefusedBoxFocusReason);
+  if (!box || !box->isVisible() || !box->isEnabled()) return;
+  box->setFocus(kRefusedBoxFocusReason);
+  // The refused text is selected: typing replaces it.
+  if (auto* edit = qobject_cast<QLineEdit*>(box)) edit->selectAll();
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 #include "gui/platform/RadioGroup.h"
 
+#include <QKeyEvent>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace bs::gui {
 
@@ -11,11 +13,42 @@ RadioGroup::RadioGroup(const QString& title, const QStringList& items, QWidget* 
   layout->setSpacing(0);
   for (int i = 0; i < items.size(); ++i) {
     auto* button = new QRadioButton(items[i], this);
+    button->installEventFilter(this);
     group_->addButton(button, i);
     layout->addWidget(button);
     buttons_.push_back(button);
   }
   connect(group_, &QButtonGroup::idClicked, this, &RadioGroup::Clicked);
+  connect(group_, &QButtonGroup::idToggled, this, [this] { KeepTabOnChosenItem(); });
+  KeepTabOnChosenItem();
+}
+
+bool RadioGroup::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() != QEvent::KeyPress) return QGroupBox::eventFilter(watched, event);
+  const int key = static_cast<QKeyEvent*>(event)->key();
+  const int step = key == Qt::Key_Down || key == Qt::Key_Right ? 1
+                   : key == Qt::Key_Up || key == Qt::Key_Left  ? -1
+                                                               : 0;
+  const int from = static_cast<int>(buttons_.indexOf(static_cast<QRadioButton*>(watched)));
+  if (step == 0 || from < 0) return QGroupBox::eventFilter(watched, event);
+  const int to = from + step;
+  if (to < 0 || to >= Count()) return true;
+  ChooseByKey(to);
+  return true;
+}
+
+// The item an arrow key reaches takes the focus first and is chosen after, so that whatever the
+// choice does with the focus (a refused box, a box to type in) stands.
+void RadioGroup::ChooseByKey(int index) {
+  buttons_[index]->setFocus(Qt::TabFocusReason);
+  buttons_[index]->setChecked(true);
+  emit Clicked();
+}
+
+void RadioGroup::KeepTabOnChosenItem() {
+  const int chosen = std::max(ItemIndex(), 0);
+  for (int i = 0; i < Count(); ++i)
+    buttons_[i]->setFocusPolicy(i == chosen ? Qt::StrongFocus : Qt::ClickFocus);
 }
 
 int RadioGroup::ItemIndex() const {

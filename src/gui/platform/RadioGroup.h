@@ -21,6 +21,16 @@ class RadioGroup : public QGroupBox {
   // Paints the whole box in the colour (white, cream), title and items included.
   void SetColor(const QColor& color);
 
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  // Tab stops on the chosen item only (the first while none is chosen); the arrow keys move
+  // between the items.
+  void KeepTabOnChosenItem();
+  void ChooseByKey(int index);
+
+ public:
  signals:
   void Clicked();
 
