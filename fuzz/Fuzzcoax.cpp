@@ -8,19 +8,18 @@
 #include "core/platform/Errors.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  std::vector<std::string> lines;
+  bs::calculators::CoaxList list;
   try {
-    lines = bs::calculators::ReadCoaxFile(fuzz::InputFile(data, size));
+    list = bs::calculators::ReadCoaxFile(fuzz::InputFile(data, size));
   } catch (const bs::Error&) {
     return 0;
   }
-  for (const auto& line : lines) {
-    bs::calculators::FindCoaxLine(lines, bs::calculators::CoaxLineName(line));
+  bs::calculators::LeftOutMessage(list);
+  for (const auto& line : list.lines) {
+    bs::calculators::FindCoaxLine(list.lines, bs::calculators::CoaxLineName(line));
     for (const char* band : bs::calculators::kBands) {
-      double loss = 0;
       try {
-        bs::calculators::GetLoss(line, band, "12.5", loss);
-        bs::calculators::CoaxLossLabel(loss);
+        bs::calculators::CoaxLossLabel(bs::calculators::GetLoss(line, band, "12.5").loss);
       } catch (const bs::Error&) {
       }
     }

@@ -40,7 +40,9 @@ void SaveCalculatorScreenshots(QWidget& mainWindow, const QDir& dir, const SaveS
     s.Docoax();
     s.ComboBox1->setCurrentIndex(1);
     s.Edit3->setText("20");
-    if (s.ListBox1->count() > 0) s.ListBox1->setCurrentRow(s.ListBox1->count() - 2);
+    // A coax with a figure at 144 MHz, so that the picture shows a loss in use.
+    const auto rg213 = s.ListBox1->findItems("RG-213", Qt::MatchStartsWith);
+    if (!rg213.isEmpty()) s.ListBox1->setCurrentItem(rg213.front());
     s.Edit1->setText("1");
     s.Edit2->setText("100");
     s.FindSWR();

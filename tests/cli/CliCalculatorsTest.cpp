@@ -60,17 +60,22 @@ TEST(CliCalculators, SwrWithCoaxCompensation) {
   const CliResult run = RunCli({"swr", "--reverse", "1", "--forward", "100", "--coax",
                                 "RG-213 (PE) 50 ohm", "--band", "144", "--length", "20"});
   ASSERT_EQ(run.status, 0) << run.err;
-  // 20 m of 2.7 dB per 100 feet: 1.77 dB.
-  EXPECT_NE(run.out.find("1.22\t1.35\t1.77\t   1.00\t 100.00\twatts\n"
-                         "100 watts at bottom of coax delivers 66.53 watts to antenna\n"),
+  // 20 m of 2.591 dB per 100 feet: 1.70 dB.
+  EXPECT_NE(run.out.find("1.22\t1.35\t1.70\t   1.00\t 100.00\twatts\n"
+                         "100 watts at bottom of coax delivers 67.61 watts to antenna\n"),
             std::string::npos)
       << run.out;
   const CliResult noFigure = RunCli({"swr", "--reverse", "1", "--forward", "100", "--coax",
-                                     "RG-213 (PE) 50 ohm", "--band", "1296", "--length", "20"});
+                                     "9913 (air PE) 50 ohm", "--band", "1296", "--length", "20"});
   EXPECT_EQ(noFigure.status, 0);
   EXPECT_NE(noFigure.err.find("No data for loss at this frequency - coax unsuitable?"),
             std::string::npos);
-  EXPECT_NE(noFigure.out.find("1.22\tN/A\tN/A\t"), std::string::npos);
+  // An unknown loss delivers no "0.00 watts": the sentence says the loss is not known.
+  EXPECT_NE(noFigure.out.find("1.22\tN/A\tN/A\t   1.00\t 100.00\twatts\n"
+                              "100 watts at bottom of coax: the loss of this coax at 1296 MHz "
+                              "is not known\n"),
+            std::string::npos)
+      << noFigure.out;
 }
 
 TEST(CliCalculators, CommaLocale) {
@@ -86,7 +91,7 @@ TEST(CliCalculators, CommaLocale) {
                                 "RG-213 (PE) 50 ohm", "--band", "144", "--length", "20,0"},
                                *comma);
   EXPECT_EQ(swr.status, 0) << swr.err;
-  EXPECT_NE(swr.out.find("\t1.77\t"), std::string::npos) << swr.out;
+  EXPECT_NE(swr.out.find("\t1.70\t"), std::string::npos) << swr.out;
   // A point is taken too, and the start texts are the locale's: no option needs typing.
   EXPECT_EQ(RunCli({"stack", "--freq", "144.1"}, *comma).out, RunCli({"stack"}, *comma).out);
   for (const char* calculator : {"gain", "stack", "quarterwave"})
@@ -99,15 +104,6 @@ TEST(CliCalculators, RefusalsAndUsageMistakes) {
     int status;
     const char* message;
   } cases[] = {
-      {{"stack", "--beamwidth", "-30"}, 1, "error: --beamwidth: Beamwidth must be greater than 0"},
-      {{"stack", "--beamwidth", "0"}, 1, "error: --beamwidth: Floating point division by zero"},
-      {{"swr", "--reverse", "10", "--forward", "1"},
-       1,
-       "error: --reverse: Reverse reading is larger than forward reading: check the bridge "
-       "connections"},
-      {{"swr", "--reverse", "0", "--forward", "0"},
-       1,
-       "error: --forward: Forward reading must be greater than 0"},
       {{"swr", "--reverse", "1", "--forward", "2", "--coax", "RG-99", "--band", "50", "--length",
         "1"},
        1,
@@ -128,6 +124,101 @@ TEST(CliCalculators, RefusalsAndUsageMistakes) {
     EXPECT_NE(run.err.find(c.message), std::string::npos) << run.err;
     EXPECT_TRUE(c.status == 2 || run.out.empty()) << run.out;
   }
+}
+
+// A calculator's refusals from the command line: exit 1, nothing on standard output, and the
+// message prefixed with the option of the box it names.
+struct Refused {
+  std::vector<std::string> args;
+  std::string err;
+};
+
+void ExpectRefusals(const std::string& command, const std::vector<Refused>& cases) {
+  for (const auto& c : cases) {
+    std::vector<std::string> args = {command};
+    args.insert(args.end(), c.args.begin(), c.args.end());
+    const CliResult run = RunCli(args);
+    SCOPED_TRACE(c.err);
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.err, "error: " + c.err + "\n");
+    EXPECT_EQ(run.out, "");
+  }
+}
+
+TEST(CliCalculatorRefusals, Stack) {
+  ExpectRefusals(
+      "stack", {
+                   {{"--beamwidth", "-30"}, "--beamwidth: Beamwidth must be greater than 0"},
+                   {{"--beamwidth", "0"}, "--beamwidth: Beamwidth must be greater than 0"},
+                   {{"--beamwidth", "180"}, "--beamwidth: Beamwidth must be less than 180 degrees"},
+                   {{"--beamwidth", "400"}, "--beamwidth: Beamwidth must be less than 180 degrees"},
+                   {{"--freq", "0"}, "--freq: Frequency must be greater than 0"},
+                   {{"--freq", "-144.1"}, "--freq: Frequency must be greater than 0"},
+               });
+}
+
+TEST(CliCalculatorRefusals, Swr) {
+  const std::vector<std::string> coax = {
+      "--reverse", "1", "--forward", "100", "--coax", "RG-213 (PE) 50 ohm", "--band", "144"};
+  auto withLength = [&](const std::string& length) {
+    std::vector<std::string> args = coax;
+    args.insert(args.end(), {"--length", length});
+    return args;
+  };
+  ExpectRefusals(
+      "swr",
+      {
+          {{"--reverse", "10", "--forward", "1"},
+           "--reverse: Reverse reading is larger than forward reading: check the bridge "
+           "connections"},
+          {{"--reverse", "0", "--forward", "0"},
+           "--forward: Forward reading must be greater than 0"},
+          {{"--reverse", "-1", "--forward", "100"}, "--reverse: Reverse reading must be 0 or more"},
+          {{"--measure", "volts", "--reverse", "-2", "--forward", "10"},
+           "--reverse: Reverse reading must be 0 or more"},
+          {{"--measure", "milliamps", "--reverse", "-2", "--forward", "10"},
+           "--reverse: Reverse reading must be 0 or more"},
+          {{"--measure", "ohms", "--reverse", "50", "--forward", "-75"},
+           "--forward: Impedance must be 0 or more"},
+          {{"--measure", "ohms", "--reverse", "-50", "--forward", "75"},
+           "--reverse: Impedance must be 0 or more"},
+          {withLength("-20"), "--length: Coax length must be 0 or more"},
+          {withLength("20m"), "--length: '20m' is not a valid floating point value"},
+      });
+}
+
+TEST(CliCalculatorRefusals, Rods) {
+  ExpectRefusals(
+      "rods",
+      {
+          {{"--diameter", "0", "--spacing", "12.8"},
+           "--diameter: Cross section must be greater than 0"},
+          {{"--diameter", "9.5", "--spacing", "-1", "--shape", "square"},
+           "--spacing: Separation must be greater than 0"},
+          {{"--diameter", "12.8", "--spacing", "12.8"},
+           "--diameter: The rods touch: the cross section must be less than the centre to centre "
+           "separation"},
+          {{"--spacing", "0", "--impedance", "100"},
+           "--spacing: Separation must be greater than 0"},
+          {{"--diameter", "-9.5", "--impedance", "100"},
+           "--diameter: Cross section must be greater than 0"},
+      });
+}
+
+TEST(CliCalculatorRefusals, QuarterWave) {
+  ExpectRefusals("quarterwave",
+                 {
+                     {{"--freq", "0"}, "--freq: Frequency must be greater than 0"},
+                     {{"--freq", "-144"}, "--freq: Frequency must be greater than 0"},
+                     {{"--zin", "0"}, "--zin: Impedance must be greater than 0"},
+                     {{"--zout", "-50"}, "--zout: Impedance must be greater than 0"},
+                     {{"--velocity-factor", "-1"},
+                      "--velocity-factor: Velocity factor must be greater than 0 and at most 1"},
+                     {{"--velocity-factor", "0"},
+                      "--velocity-factor: Velocity factor must be greater than 0 and at most 1"},
+                     {{"--velocity-factor", "1.5"},
+                      "--velocity-factor: Velocity factor must be greater than 0 and at most 1"},
+                 });
 }
 
 TEST(CliCalculators, JsonValues) {

@@ -43,11 +43,11 @@ TEST(CliRefusal, CalculatorFaultsNameTheirOption) {
     std::string err;
   } cases[] = {
       {{"gain", "--boom", "0"}, "error: --boom: Floating point division by zero\n"},
-      {{"stack", "--freq", "0"}, "error: --freq: Floating point division by zero\n"},
-      {{"quarterwave", "--zin", "0", "--freq", "0"},
-       "error: --freq: Floating point division by zero\n"},
-      {{"rods", "--diameter", "0", "--spacing", "0"},
-       "error: --diameter: Invalid floating point operation\n"},
+      {{"stack", "--freq", "1e-320"}, "error: --freq: Floating point overflow\n"},
+      {{"quarterwave", "--zin", "1e4000", "--zout", "1e4000"},
+       "error: --zout: Floating point overflow\n"},
+      {{"rods", "--diameter", "9.5", "--spacing", "1e4000"},
+       "error: --spacing: Invalid floating point operation\n"},
       // The forward reading's overflow is the forward reading's.
       {{"swr", "--reverse", "1", "--forward", "1e400"},
        "error: --forward: Floating point overflow\n"},

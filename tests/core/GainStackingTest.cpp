@@ -1,5 +1,5 @@
 // Gain rules and stacking: the worked examples, the shared fields a calculation leaves, the
-// ratio table's boundaries, the refused negative beamwidth and the arithmetic faults.
+// ratio table's boundaries and the refused entries.
 #include <gtest/gtest.h>
 
 #include "core/calculators/Calculators.h"
@@ -162,31 +162,41 @@ TEST_F(StackingTest, VeryWideAndVeryNarrowBeams) {
   EXPECT_NE(memo.find("Vertical stacking distance:\t1.1929E5 mm"), std::string::npos) << memo;
 }
 
-TEST_F(StackingTest, NegativeBeamwidthIsRefusedAndZeroDividesByZero) {
-  std::string memo = "earlier";
-  try {
-    bs::calculators::FindBeamGain(state, StackEntries("432", "-30"), 0, memo);
-    FAIL();
-  } catch (const bs::Error& e) {
-    EXPECT_STREQ(e.what(), "Beamwidth must be greater than 0");
-    ASSERT_TRUE(e.Row());
-    EXPECT_STREQ(e.Row()->option, "--beamwidth");
+// A beamwidth outside (0, 180) degrees or a frequency at or below 0 would give negative or
+// mirrored distances: refused with the box named, the result box unchanged, and a refused
+// frequency never stored.
+TEST_F(StackingTest, EntriesOutsideTheirRangeAreRefused) {
+  const struct {
+    const char *freq, *beamwidth, *message, *option;
+    double designFreq;  // DesignFreq after the refusal
+  } cases[] = {
+      {"0", "30", bs::calculators::kFrequencyNotPositive, "--freq", 50},
+      {"-144.1", "30", bs::calculators::kFrequencyNotPositive, "--freq", 50},
+      {"-144.1", "400", bs::calculators::kFrequencyNotPositive, "--freq", 50},
+      {"432", "-30", bs::calculators::kBeamwidthNotPositive, "--beamwidth", 432},
+      {"432", "0", bs::calculators::kBeamwidthNotPositive, "--beamwidth", 432},
+      {"432", "180", bs::calculators::kBeamwidthTooWide, "--beamwidth", 432},
+      {"432", "400", bs::calculators::kBeamwidthTooWide, "--beamwidth", 432},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.freq) + " MHz, " + c.beamwidth + " degrees");
+    state.DesignFreq = 50;
+    std::string memo = "earlier";
+    try {
+      bs::calculators::FindBeamGain(state, StackEntries(c.freq, c.beamwidth), 0, memo);
+      ADD_FAILURE() << "not refused";
+    } catch (const bs::Error& e) {
+      EXPECT_STREQ(e.what(), c.message);
+      ASSERT_TRUE(e.Row());
+      EXPECT_STREQ(e.Row()->option, c.option);
+    }
+    EXPECT_EQ(memo, "earlier");
+    EXPECT_EQ(state.DesignFreq, c.designFreq);
   }
-  EXPECT_EQ(memo, "earlier");
-  EXPECT_EQ(state.DesignFreq, 432);
-  try {
-    bs::calculators::FindBeamGain(state, StackEntries("144.1", "0"), 0, memo);
-    FAIL();
-  } catch (const bs::MathError& e) {
-    EXPECT_STREQ(e.what(), bs::kDivisionByZero);
-  }
-  EXPECT_EQ(memo, "earlier");
-  // A frequency of 0 fails after the gain line.
-  EXPECT_THROW(bs::calculators::FindBeamGain(state, StackEntries("0", "30"), 0, memo),
-               bs::MathError);
-  EXPECT_EQ(memo, "Estimated gain of antenna:\t14.5 dBd\r\n");
+  std::string memo;
   EXPECT_THROW(bs::calculators::FindBeamGain(state, StackEntries("144.1", "x"), 0, memo),
                bs::ConvertError);
+  EXPECT_NO_THROW(bs::calculators::FindBeamGain(state, StackEntries("144.1", "179.9"), 0, memo));
 }
 
 TEST_F(StackingTest, CommaLocaleReadsItsOwnSeparator) {

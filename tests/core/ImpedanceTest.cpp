@@ -48,8 +48,10 @@ TEST_F(ImpedanceTest, RodWorkedExamples) {
       {RodUnknown::CrossSection, RodShape::Round, "", "12.8", "200", "Out of range",
        calc::kRoundRangeWarning},
       {RodUnknown::Separation, RodShape::Round, "9.5", "", "100", "12.8", ""},
-      // close spacing: the round polynomial goes negative, with the warning
-      {RodUnknown::Impedance, RodShape::Round, "10", "5", "", "-170.5", calc::kRoundRangeWarning},
+      // close spacing: below the fit, with the warning
+      {RodUnknown::Impedance, RodShape::Round, "10", "10.2", "", "35.3", calc::kRoundRangeWarning},
+      // square rods are spaced face to face: thicker than the gap is no fault
+      {RodUnknown::Impedance, RodShape::Square, "20", "5", "", "58.7", ""},
       {RodUnknown::CrossSection, RodShape::Square, "", "10", "400", "Out of range",
        calc::kSquareRangeWarning},
   };
@@ -80,24 +82,69 @@ TEST_F(ImpedanceTest, SearchGridsAndTheirFirstPoints) {
   EXPECT_EQ(low.warning, calc::kRoundRangeWarning);
 }
 
-TEST_F(ImpedanceTest, EntriesThatAreNotNumbersOrDivideByZero) {
-  try {
-    calc::CalculateRods(RodUnknown::Impedance, RodShape::Round, RodEntries("9,5", "12.8", ""));
-    FAIL();
-  } catch (const bs::Error& e) {
-    EXPECT_STREQ(e.what(), "Error in one of the entry boxes");
-    ASSERT_TRUE(e.Row());
-    EXPECT_STREQ(e.Row()->option, "--diameter");
+// Entries refused with the box they come from: a text that is not a number, rods that are no
+// rods, round rods that touch; the unknown's box is never read.
+TEST_F(ImpedanceTest, RodEntriesRefused) {
+  const struct {
+    RodUnknown unknown;
+    RodShape shape;
+    const char *d, *s, *z, *message, *option;
+  } cases[] = {
+      {RodUnknown::Impedance, RodShape::Round, "9,5", "12.8", "x", calc::kEntryBoxError,
+       "--diameter"},
+      {RodUnknown::Impedance, RodShape::Round, "0", "12.8", "", calc::kCrossSectionNotPositive,
+       "--diameter"},
+      {RodUnknown::Impedance, RodShape::Square, "-5", "5", "", calc::kCrossSectionNotPositive,
+       "--diameter"},
+      {RodUnknown::Impedance, RodShape::Square, "5", "0", "", calc::kSeparationNotPositive,
+       "--spacing"},
+      {RodUnknown::Impedance, RodShape::Round, "10", "5", "", calc::kRodsTouch, "--diameter"},
+      {RodUnknown::Impedance, RodShape::Round, "12.8", "12.8", "", calc::kRodsTouch, "--diameter"},
+      {RodUnknown::CrossSection, RodShape::Round, "", "-12.8", "100", calc::kSeparationNotPositive,
+       "--spacing"},
+      {RodUnknown::Separation, RodShape::Square, "0", "", "100", calc::kCrossSectionNotPositive,
+       "--diameter"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.d) + "/" + c.s + "/" + c.z);
+    try {
+      calc::CalculateRods(c.unknown, c.shape, RodEntries(c.d, c.s, c.z));
+      ADD_FAILURE() << "not refused";
+    } catch (const bs::Error& e) {
+      EXPECT_STREQ(e.what(), c.message);
+      ASSERT_TRUE(e.Row());
+      EXPECT_STREQ(e.Row()->option, c.option);
+    }
   }
-  // The unknown's box is not read.
-  EXPECT_NO_THROW(
-      calc::CalculateRods(RodUnknown::Impedance, RodShape::Round, RodEntries("9.5", "12.8", "x")));
-  EXPECT_THROW(
-      calc::CalculateRods(RodUnknown::Impedance, RodShape::Round, RodEntries("0", "12.8", "")),
-      bs::MathError);
-  EXPECT_THROW(
-      calc::CalculateRods(RodUnknown::Impedance, RodShape::Square, RodEntries("-5", "5", "")),
-      bs::MathError);
+}
+
+// A frequency or impedance at or below 0, or a velocity factor outside (0, 1], is refused with
+// its box, in the boxes' order.
+TEST_F(ImpedanceTest, QuarterWaveEntriesRefused) {
+  const struct {
+    const char *f, *zin, *zout, *vf, *message, *option;
+  } cases[] = {
+      {"144.0", "200", "", "1.0", calc::kEntryBoxError, "--zout"},
+      {"0", "200", "50", "1.0", calc::kFrequencyNotPositive, "--freq"},
+      {"-144", "0", "50", "1.0", calc::kFrequencyNotPositive, "--freq"},
+      {"144", "0", "50", "1.0", calc::kImpedanceNotPositive, "--zin"},
+      {"144", "200", "-50", "1.0", calc::kImpedanceNotPositive, "--zout"},
+      {"144", "200", "50", "0", calc::kVelocityFactorRange, "--velocity-factor"},
+      {"144", "200", "50", "-1", calc::kVelocityFactorRange, "--velocity-factor"},
+      {"144", "200", "50", "1.01", calc::kVelocityFactorRange, "--velocity-factor"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.f) + "/" + c.zin + "/" + c.zout + "/" + c.vf);
+    try {
+      calc::ParseQuarterWave(QuarterEntries(c.f, c.zin, c.zout, c.vf));
+      ADD_FAILURE() << "not refused";
+    } catch (const bs::Error& e) {
+      EXPECT_STREQ(e.what(), c.message);
+      ASSERT_TRUE(e.Row());
+      EXPECT_STREQ(e.Row()->option, c.option);
+    }
+  }
+  EXPECT_NO_THROW(calc::ParseQuarterWave(QuarterEntries("144", "200", "50", "1")));
 }
 
 TEST_F(ImpedanceTest, QuarterWaveTransformer) {
@@ -106,7 +153,6 @@ TEST_F(ImpedanceTest, QuarterWaveTransformer) {
   EXPECT_EQ(bs::FormatFixed(calc::QuarterWaveImpedance(e), 5, 1), "100.0");
   e.velocityFactor = 0.66L;
   EXPECT_EQ(bs::FormatFixed(calc::QuarterWaveLength(e), 5, 1), "343.5");
-  EXPECT_THROW(calc::ParseQuarterWave(QuarterEntries("144.0", "200", "", "1.0")), bs::Error);
   e.freq = 0;
   EXPECT_THROW(calc::QuarterWaveLength(e), bs::MathError);
   e.zin = -200;

@@ -58,9 +58,11 @@ TEST_F(SwrTest, WorkedRows) {
 }
 
 TEST_F(SwrTest, PowerAtAntennaSentence) {
-  EXPECT_EQ(calc::PowerSentence("100", 1.5),
+  EXPECT_EQ(calc::PowerSentence("100", 1.5, "144 MHz"),
             "100 watts at bottom of coax delivers 70.79 watts to antenna");
-  EXPECT_EQ(calc::PowerAtAntenna("100", calc::kNoLossData), "0.00");
+  // An unknown loss gives no power at all, not "0.00 watts".
+  EXPECT_EQ(calc::PowerSentence("100", calc::kNoLossData, "1296 MHz"),
+            "100 watts at bottom of coax: the loss of this coax at 1296 MHz is not known");
 }
 
 TEST_F(SwrTest, EqualAndZeroReverseReadingsAreReplaced) {
@@ -72,24 +74,31 @@ TEST_F(SwrTest, EqualAndZeroReverseReadingsAreReplaced) {
   EXPECT_EQ(zero.text.substr(zero.text.find("\t   0.00")), "\t   0.00\t  10.00\tvolts\r\n");
 }
 
-TEST_F(SwrTest, ForwardNotPositiveAndReverseLargerAreRefused) {
+TEST_F(SwrTest, ReadingsBelowZeroOrReversedAreRefusedInEveryMeasure) {
   struct Case {
     Measure measure;
-    const char *reverse, *forward, *message;
+    const char *reverse, *forward, *message, *option;
   } cases[] = {
-      {Measure::Power, "0", "0", calc::kForwardNotPositive},
-      {Measure::Volts, "-1", "-0.5", calc::kForwardNotPositive},
-      {Measure::Power, "10", "1", calc::kReverseLarger},
-      {Measure::Milliamps, "3", "2.5", calc::kReverseLarger},
+      {Measure::Power, "0", "0", calc::kForwardNotPositive, "--forward"},
+      {Measure::Volts, "-1", "-0.5", calc::kForwardNotPositive, "--forward"},
+      {Measure::Milliamps, "1", "-2", calc::kForwardNotPositive, "--forward"},
+      {Measure::Power, "-1", "100", calc::kReverseNegative, "--reverse"},
+      {Measure::Volts, "-0.01", "10", calc::kReverseNegative, "--reverse"},
+      {Measure::Milliamps, "-3", "20", calc::kReverseNegative, "--reverse"},
+      {Measure::Power, "10", "1", calc::kReverseLarger, "--reverse"},
+      {Measure::Milliamps, "3", "2.5", calc::kReverseLarger, "--reverse"},
+      {Measure::Ohms, "-50", "75", calc::kImpedanceNegative, "--reverse"},
+      {Measure::Ohms, "50", "-75", calc::kImpedanceNegative, "--forward"},
   };
   for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.reverse) + " " + c.forward);
     try {
       calc::FindSWR(c.measure, SwrEntries(c.reverse, c.forward), 0);
-      ADD_FAILURE() << c.reverse << " " << c.forward;
+      ADD_FAILURE() << "not refused";
     } catch (const bs::Error& e) {
       EXPECT_STREQ(e.what(), c.message);
       ASSERT_TRUE(e.Row());
-      EXPECT_STREQ(e.Row()->option, c.message == calc::kReverseLarger ? "--reverse" : "--forward");
+      EXPECT_STREQ(e.Row()->option, c.option);
     }
   }
   // Impedances have no forward or reverse: either order is an SWR.
@@ -111,27 +120,45 @@ TEST_F(SwrTest, GetLossRoundsToHundredthsWithEitherSeparator) {
   for (const char separator : {'.', ','}) {
     const testing_support::ScopedDecimalSeparator pinned(separator);
     for (const char* line : {"RG-X     144MHZ=2.5", "RG-X     144MHZ=2,5 432MHZ=5.0"}) {
-      double loss = 0;
       const std::string length = separator == ',' ? "20,0" : "20.0";
-      EXPECT_EQ(calc::GetLoss(line, "144 MHz", length, loss), calc::LossOutcome::Done);
-      EXPECT_EQ(loss, 1.64);  // 20 x 2.5 / 30.48 = 1.6404
-      EXPECT_EQ(calc::CoaxLossLabel(loss),
+      const auto lookup = calc::GetLoss(line, "144 MHz", length);
+      EXPECT_FALSE(lookup.refusal);
+      EXPECT_EQ(lookup.loss, 1.64);  // 20 x 2.5 / 30.48 = 1.6404
+      EXPECT_EQ(calc::CoaxLossLabel(lookup.loss),
                 separator == ',' ? "Coax loss= 1,64 dB" : "Coax loss= 1.64 dB");
     }
   }
 }
 
-TEST_F(SwrTest, GetLossWithoutBandOrFigureOrLength) {
-  double loss = 3;
-  EXPECT_EQ(calc::GetLoss("RG-X     144MHZ=2.5", "", "20", loss), calc::LossOutcome::NoBand);
-  EXPECT_EQ(loss, 3);
-  EXPECT_EQ(calc::GetLoss("RG-X     144MHZ=2.5", "1296 MHz", "20", loss),
-            calc::LossOutcome::NoData);
-  EXPECT_EQ(loss, calc::kNoLossData);
-  // A bad length leaves the figure per 100 feet in the loss.
-  EXPECT_THROW(calc::GetLoss("RG-X     144MHZ=2.5", "144 MHz", "20m", loss), bs::ConvertError);
-  EXPECT_EQ(loss, 2.5);
-  EXPECT_THROW(calc::GetLoss("RG-X     144MHZ=abc", "144 MHz", "20", loss), bs::ConvertError);
+// A refused length gives a loss of 0, never the figure per 100 feet, and names the length's box.
+TEST_F(SwrTest, GetLossRefusesALengthThatIsNoLength) {
+  const struct {
+    const char *length, *message;
+  } cases[] = {
+      {"20m", "'20m' is not a valid floating point value"},
+      {"", "'' is not a valid floating point value"},
+      {"-20", calc::kNegativeLength},
+      {"-0.01", calc::kNegativeLength},
+      {"1e4000", bs::kOverflow},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.length);
+    const auto lookup = calc::GetLoss("RG-X     144MHZ=2.5", "144 MHz", c.length);
+    EXPECT_EQ(lookup.loss, 0);
+    EXPECT_EQ(lookup.refusal.message, c.message);
+    ASSERT_TRUE(lookup.refusal.row);
+    EXPECT_STREQ(lookup.refusal.row->option, "--length");
+  }
+  EXPECT_FALSE(calc::GetLoss("RG-X     144MHZ=2.5", "144 MHz", "0").refusal);
+}
+
+TEST_F(SwrTest, GetLossWithoutFigureForTheBand) {
+  for (const char* band : {"1296 MHz", ""}) {
+    const auto lookup = calc::GetLoss("RG-X     144MHZ=2.5", band, "20");
+    EXPECT_EQ(lookup.loss, calc::kNoLossData) << band;
+    EXPECT_FALSE(lookup.refusal);
+  }
+  EXPECT_THROW(calc::GetLoss("RG-X     144MHZ=abc", "144 MHz", "20"), bs::ConvertError);
 }
 
 class CoaxFileTest : public SwrTest {
@@ -155,40 +182,91 @@ TEST_F(CoaxFileTest, CommentsAndEmptyLinesAreSkipped) {
       "# nominal figures\r\n\r\nRG-58 (PE) 53.5 ohm     50MHZ=3.3 144MHZ=6.0\r\n"
       "# 9913 has no 1296 MHz figure\r\nA name     with a gap     144MHZ=1,6\r\n\r\n"
       "LAST     432MHZ=9.9");
-  const auto lines = calc::ReadCoaxFile(path);
+  const auto list = calc::ReadCoaxFile(path);
+  const auto& lines = list.lines;
   ASSERT_EQ(lines.size(), 3u);
+  EXPECT_TRUE(list.leftOut.empty());
+  EXPECT_EQ(calc::LeftOutMessage(list), "");
   EXPECT_EQ(lines[0], "RG-58 (PE) 53.5 ohm     50MHZ=3.3 144MHZ=6.0");
   EXPECT_EQ(calc::CoaxLineName(lines[1]), "A name");
-  double loss = 0;
-  EXPECT_EQ(calc::GetLoss(lines[1], "144 MHz", "30.48", loss), calc::LossOutcome::Done);
-  EXPECT_EQ(loss, 1.6);
+  EXPECT_EQ(calc::GetLoss(lines[1], "144 MHz", "30.48").loss, 1.6);
   EXPECT_EQ(calc::FindCoaxLine(lines, "LAST"), std::optional<std::string>("LAST     432MHZ=9.9"));
   EXPECT_EQ(calc::FindCoaxLine(lines, "RG-58"), std::nullopt);
+}
+
+// A loss below 0 would deliver more power at the antenna than at the bridge.
+TEST_F(CoaxFileTest, LossBelowZeroLeavesTheCoaxOutNamingFileAndLine) {
+  Write(
+      "# figures\r\nGOOD     144MHZ=2.5\r\n\r\nBAD     50MHZ=1.0 432MHZ=-5\r\n"
+      "ALSO BAD     1296MHZ=-0,1\r\nZERO     144MHZ=0\r\n");
+  const auto list = calc::ReadCoaxFile(path);
+  EXPECT_EQ(list.lines, (std::vector<std::string>{"GOOD     144MHZ=2.5", "ZERO     144MHZ=0"}));
+  ASSERT_EQ(list.leftOut.size(), 2u);
+  EXPECT_EQ(list.leftOut[0].name, "BAD");
+  EXPECT_EQ(list.leftOut[0].message, bs::PathForMessage(path) +
+                                         " line 4: Loss below 0 for BAD at 432 MHz - coax left out "
+                                         "of the list");
+  EXPECT_EQ(list.leftOut[1].message, bs::PathForMessage(path) +
+                                         " line 5: Loss below 0 for ALSO BAD at 1296 MHz - coax "
+                                         "left out of the list");
+  EXPECT_EQ(calc::LeftOutMessage(list),
+            list.leftOut[0].message + " (and 1 more coax lines with a loss below 0)");
 }
 
 TEST_F(CoaxFileTest, MissingFileRaises) {
   EXPECT_THROW(calc::ReadCoaxFile(path + ".none"), bs::InOutError);
 }
 
-TEST_F(CoaxFileTest, ShippedFileReadsInBothLocalesAndHasItsSources) {
-  const std::string shipped = std::string(BEAMSMITH_DATA_DIR) + "/Coax.dta";
-  std::ifstream in(shipped);
+std::string ShippedCoaxFile() {
+  return std::string(BEAMSMITH_DATA_DIR) + "/Coax.dta";
+}
+
+TEST_F(CoaxFileTest, ShippedFileReadsInBothLocalesAndEveryCoaxHasAFigure) {
+  std::ifstream in(ShippedCoaxFile());
   std::string first;
   std::getline(in, first);
   EXPECT_EQ(first.rfind("#", 0), 0u);
   for (const char separator : {'.', ','}) {
     const testing_support::ScopedDecimalSeparator pinned(separator);
-    const auto lines = calc::ReadCoaxFile(shipped);
-    ASSERT_GE(lines.size(), 9u);
-    for (const auto& line : lines)
+    const auto list = calc::ReadCoaxFile(ShippedCoaxFile());
+    EXPECT_TRUE(list.leftOut.empty()) << calc::LeftOutMessage(list);
+    ASSERT_GE(list.lines.size(), 15u);
+    for (const auto& line : list.lines) {
+      int figures = 0;
       for (const char* band : calc::kBands) {
-        double loss = 0;
-        const auto outcome = calc::GetLoss(line, band, "100", loss);
-        EXPECT_NE(outcome, calc::LossOutcome::NoBand) << line;
-        if (outcome == calc::LossOutcome::Done) {
-          EXPECT_GT(loss, 0) << line << " " << band;
-        }
+        const auto lookup = calc::GetLoss(line, band, "100");
+        EXPECT_FALSE(lookup.refusal) << line;
+        EXPECT_GT(lookup.loss, 0) << line << " " << band;
+        if (lookup.loss != calc::kNoLossData) ++figures;
       }
+      EXPECT_GT(figures, 0) << line;
+    }
+  }
+}
+
+// 100 m of a cable on each band, from the shipped file: the loss per 100 m its source
+// publishes (the file holds it per 100 feet), or no figure where the source gives none.
+TEST_F(CoaxFileTest, ShippedLossesPer100MetresAtEachBand) {
+  constexpr double kNone = calc::kNoLossData;
+  const struct {
+    const char* name;
+    double per100m[4];  // 50, 144, 432 and 1296 MHz
+  } cases[] = {
+      {"RG-213 (PE) 50 ohm", {4.92, 8.5, 15.8, 30.0}},
+      {"Aircell 7 (foam PE) 50 ohm", {kNone, 7.9, 14.1, 26.1}},
+      {"Ecoflex 15 (foam PE) 50 ohm", {kNone, 3.4, 6.1, 11.4}},
+      {"Hyperflex 5 (foam PE) 50 ohm", {5.5, 9.6, 17.0, 30.5}},
+      {"7/8\" Heliax LDF5-50A (foam PE) 50 ohm", {0.83, 1.43, 2.6, 4.7}},
+      {"9913 (air PE) 50 ohm", {3.28, kNone, kNone, kNone}},
+  };
+  const auto lines = calc::ReadCoaxFile(ShippedCoaxFile()).lines;
+  for (const auto& c : cases) {
+    const auto line = calc::FindCoaxLine(lines, c.name);
+    ASSERT_TRUE(line) << c.name;
+    for (int band = 0; band < 4; ++band) {
+      SCOPED_TRACE(std::string(c.name) + " at " + calc::kBands[band]);
+      EXPECT_NEAR(calc::GetLoss(*line, calc::kBands[band], "100").loss, c.per100m[band], 0.011);
+    }
   }
 }
 

@@ -21,6 +21,7 @@
 #include "gui/calculators/SWR.h"
 #include "gui/calculators/Stacking.h"
 #include "gui/export/YOdetails.h"
+#include "gui/platform/ErrorGuard.h"
 #include "gui/platform/Text.h"
 #include "support/GuiHelpers.h"
 #include "support/RecordingPrinter.h"
@@ -212,6 +213,19 @@ TEST_F(CalculatorScreenTest, SwrRowsRefusalsAndMeasures) {
   EXPECT_TRUE(swr->Memo1->toPlainText().endsWith("1.50\t1.50\t0.00\t  75.00\t  50.00\tohms\n"));
 }
 
+// Compensation on, a band and a coax picked from the shipped list.
+void PickCoax(TForm1& swr, const QString& name, int band) {
+  if (swr.RadioGroup2->ItemIndex() != 0) {
+    swr.RadioGroup2->Button(0)->setFocus();
+    QTest::keyClick(swr.RadioGroup2->Button(0), Qt::Key_Space);
+  }
+  swr.ComboBox1->setCurrentIndex(band);
+  const auto items = swr.ListBox1->findItems(name, Qt::MatchStartsWith);
+  ASSERT_EQ(items.size(), 1) << name.toStdString();
+  swr.ListBox1->setFocus();
+  swr.ListBox1->setCurrentItem(items[0]);
+}
+
 TEST_F(CalculatorScreenTest, SwrCoaxCompensation) {
   auto swr = Open<TForm1>();
   EXPECT_FALSE(swr->ListBox1->isVisible());
@@ -227,20 +241,101 @@ TEST_F(CalculatorScreenTest, SwrCoaxCompensation) {
   swr->ComboBox1->setCurrentIndex(1);
   Type(swr->Edit3, "20");
   swr->ListBox1->setCurrentItem(rg213[0]);
-  EXPECT_EQ(swr->Label7->text(), "Coax loss= 1.77 dB");
+  EXPECT_EQ(swr->Label7->text(), "Coax loss= 1.7 dB");
   Type(swr->Edit1, "1");
   Type(swr->Edit2, "100");
   Press(swr->Button1);
-  EXPECT_EQ(swr->Label9->text(), "100 watts at bottom of coax delivers 66.53 watts to antenna");
-  swr->ComboBox1->setCurrentIndex(3);  // no 1296 MHz figure
-  EXPECT_EQ(dialogs.Messages().back(), bs::calculators::kNoLossForBand);
-  EXPECT_EQ(swr->CoaxLoss, bs::calculators::kNoLossData);
-  Press(swr->Button1);
-  EXPECT_TRUE(swr->Memo1->toPlainText().endsWith("1.22\tN/A\tN/A\t   1.00\t 100.00\twatts\n"));
-  EXPECT_TRUE(swr->ListBox1->selectedItems().isEmpty());
+  EXPECT_EQ(swr->Label9->text(), "100 watts at bottom of coax delivers 67.61 watts to antenna");
   Pick(swr->RadioGroup2, 1);
   EXPECT_EQ(swr->CoaxLoss, 0);
   EXPECT_EQ(swr->ListBox1->count(), 0);
+}
+
+// A band without a figure: the row says N/A and the sentence says the loss is not known,
+// never that the antenna gets 0.00 watts.
+TEST_F(CalculatorScreenTest, SwrUnknownLossSaysSo) {
+  auto swr = Open<TForm1>();
+  Type(swr->Edit1, "1");
+  Type(swr->Edit2, "100");
+  PickCoax(*swr, "9913", 3);
+  EXPECT_EQ(dialogs.Messages().back(), bs::calculators::kNoLossForBand);
+  EXPECT_EQ(swr->CoaxLoss, bs::calculators::kNoLossData);
+  EXPECT_EQ(swr->Label7->text(), "Coax loss");
+  Press(swr->Button1);
+  EXPECT_TRUE(swr->Memo1->toPlainText().endsWith("1.22\tN/A\tN/A\t   1.00\t 100.00\twatts\n"));
+  EXPECT_TRUE(swr->ListBox1->selectedItems().isEmpty());
+  EXPECT_EQ(swr->Label9->text(),
+            "100 watts at bottom of coax: the loss of this coax at 1296 MHz is not known");
+}
+
+// A refused length compensates nothing: the label shows the 0 in use, the message comes once
+// per text, and a length first met at Calculate adds no row.
+TEST_F(CalculatorScreenTest, SwrRefusedLengthLeavesTheLossAtZero) {
+  for (const char* length : {"-20", "20m"}) {
+    SCOPED_TRACE(length);
+    dialogs.events.clear();
+    auto swr = Open<TForm1>();
+    Type(swr->Edit1, "1");
+    Type(swr->Edit2, "100");
+    Type(swr->Edit3, "20");
+    PickCoax(*swr, "RG-213", 1);
+    ASSERT_EQ(swr->Label7->text(), "Coax loss= 1.7 dB");
+    Type(swr->Edit3, length);
+    EXPECT_TRUE(dialogs.Messages().empty()) << "nothing is checked while typing";
+    swr->Edit1->setFocus();  // the user leaves the box
+    ASSERT_EQ(dialogs.Messages().size(), 1u);
+    EXPECT_EQ(swr->CoaxLoss, 0);
+    EXPECT_EQ(swr->Label7->text(), "Coax loss= 0 dB");
+    EXPECT_TRUE(swr->Edit3->hasFocus()) << "the refused length takes the focus";
+    QTest::mouseClick(swr->Button1, Qt::LeftButton);
+    EXPECT_TRUE(swr->Memo1->toPlainText().endsWith("1.22\t1.22\t0.00\t   1.00\t 100.00\twatts\n"));
+    EXPECT_EQ(dialogs.Messages().size(), 1u) << "told once";
+    const int lines = swr->Memo1->toPlainText().count('\n');
+    Type(swr->Edit3, length);
+    Guarded([&] { swr->FindSWR(); });
+    EXPECT_EQ(swr->Memo1->toPlainText().count('\n'), lines) << "no row added";
+    ASSERT_EQ(dialogs.Messages().size(), 2u);
+    EXPECT_EQ(dialogs.Messages().back(), dialogs.Messages().front());
+  }
+  EXPECT_EQ(dialogs.Messages().front(), "'20m' is not a valid floating point value");
+}
+
+// Switching compensation off and on leaves no old loss on the label: 0 is in use.
+TEST_F(CalculatorScreenTest, SwrLabelShowsTheLossInUse) {
+  auto swr = Open<TForm1>();
+  Type(swr->Edit3, "20");
+  PickCoax(*swr, "RG-213", 1);
+  ASSERT_EQ(swr->Label7->text(), "Coax loss= 1.7 dB");
+  Pick(swr->RadioGroup2, 1);
+  Pick(swr->RadioGroup2, 0);
+  EXPECT_EQ(swr->CoaxLoss, 0);
+  EXPECT_EQ(swr->Label7->text(), "Coax loss");
+  Type(swr->Edit1, "1");
+  Type(swr->Edit2, "100");
+  Press(swr->Button1);
+  EXPECT_TRUE(swr->Memo1->toPlainText().endsWith("1.22\t1.22\t0.00\t   1.00\t 100.00\twatts\n"));
+}
+
+// Typing "0.5" key by key pops nothing up and loses no key; the loss follows when the user
+// leaves the box, or at Calculate when Enter is pressed in it.
+TEST_F(CalculatorScreenTest, SwrLengthIsCheckedOnLeavingNotOnEachKey) {
+  auto swr = Open<TForm1>();
+  Type(swr->Edit3, "20");
+  PickCoax(*swr, "RG-213", 1);
+  Type(swr->Edit3, "0.5");
+  EXPECT_EQ(swr->Edit3->text(), "0.5");
+  EXPECT_TRUE(dialogs.Messages().empty());
+  EXPECT_EQ(swr->Label7->text(), "Coax loss= 1.7 dB") << "not yet looked up";
+  QTest::keyClick(swr->Edit3, Qt::Key_Tab);
+  EXPECT_EQ(swr->Label7->text(), "Coax loss= 0.04 dB");  // 0.5 x 2.591 / 30.48
+  Type(swr->Edit3, "40");
+  Type(swr->Edit1, "1");
+  Type(swr->Edit2, "100");
+  swr->Edit3->setFocus();
+  swr->FindSWR();
+  EXPECT_EQ(swr->Label7->text(), "Coax loss= 3.4 dB");
+  EXPECT_TRUE(swr->Memo1->toPlainText().endsWith("\t3.40\t   1.00\t 100.00\twatts\n"));
+  EXPECT_TRUE(dialogs.Messages().empty());
 }
 
 TEST_F(CalculatorScreenTest, SwrPrintsTheTableAndAsksToClearIt) {

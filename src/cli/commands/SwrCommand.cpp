@@ -40,9 +40,11 @@ std::map<std::string, Measure> MeasureNames() {
 std::string CoaxLine(const std::string& name) {
   const std::string path = bs::calculators::CoaxFilePath();
   if (!bs::FileExists(path)) throw bs::Error(bs::calculators::kNoCoaxFile);
-  const auto line = bs::calculators::FindCoaxLine(bs::calculators::ReadCoaxFile(path), name);
-  if (!line) throw bs::Error("No coax called '" + name + "' in Coax.dta");
-  return *line;
+  const auto list = bs::calculators::ReadCoaxFile(path);
+  if (const auto line = bs::calculators::FindCoaxLine(list.lines, name)) return *line;
+  for (const auto& left : list.leftOut)
+    if (left.name == name) throw bs::Error(left.message);
+  throw bs::Error("No coax called '" + name + "' in Coax.dta");
 }
 
 class SwrCommand final : public Command {
@@ -73,7 +75,7 @@ class SwrCommand final : public Command {
     // The sentence of the screen: Power read with compensation on.
     std::optional<std::string> sentence;
     if (measure_ == Measure::Power && compensation)
-      sentence = bs::calculators::PowerSentence(Text(kSwrForwardBox), loss);
+      sentence = bs::calculators::PowerSentence(Text(kSwrForwardBox), loss, BandText());
     if (json_) {
       PrintJson(out, ValuesJson(row, compensation, sentence));
       return kExitOk;
@@ -87,9 +89,10 @@ class SwrCommand final : public Command {
   Compensation Compensate(std::ostream& err) {
     Compensation c;
     c.line = CoaxLine(*coax_);
-    const std::string bandText = *band_ + " MHz";
-    if (bs::calculators::GetLoss(c.line, bandText, Text(kSwrLengthBox), c.loss) ==
-        bs::calculators::LossOutcome::NoData)
+    const auto lookup = bs::calculators::GetLoss(c.line, BandText(), Text(kSwrLengthBox));
+    if (lookup.refusal) Refuse(lookup.refusal);
+    c.loss = lookup.loss;
+    if (c.loss == bs::calculators::kNoLossData)
       err << "warning: " << bs::calculators::kNoLossForBand << '\n';
     return c;
   }
@@ -111,13 +114,15 @@ class SwrCommand final : public Command {
                 {"coaxLossDb", known ? Json(c->loss)
                                : c   ? Json(nullptr)
                                      : Json(0.0)},
-                {"powerAtAntennaText",
-                 sentence ? Json(bs::calculators::PowerAtAntenna(Text(kSwrForwardBox), c->loss))
-                          : Json(nullptr)},
+                {"powerAtAntennaText", sentence && known ? Json(bs::calculators::PowerAtAntenna(
+                                                               Text(kSwrForwardBox), c->loss))
+                                                         : Json(nullptr)},
                 {"row", WithLfLineEnds(row.text)},
                 {"sentence", sentence ? Json(*sentence) : Json(nullptr)}};
   }
 
+  // The band as the screen's band box lists it.
+  std::string BandText() const { return *band_ + " MHz"; }
   static const bs::BoxRow& Row(int box) { return RowOf(bs::calculators::SwrBoxes(), box); }
   std::string Text(int box) const { return TextOf(texts_, box); }
 

@@ -7,6 +7,9 @@
 
 namespace bs::calculators {
 
+// The refusal of a frequency at or below 0, shared by the stacking and quarter-wave boxes.
+inline constexpr const char* kFrequencyNotPositive = "Frequency must be greater than 0";
+
 enum GainBox : int { kGainFreqBox = 1, kGainBoomBox = 2 };
 BoxTable GainBoxes();
 

@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "core/state/BoxTable.h"
+
 namespace bs::calculators {
 
 inline constexpr const char* kCoaxFileName = "Coax.dta";
@@ -18,6 +20,7 @@ inline constexpr const char* kSelectBandFirst = "You must select frequency first
 inline constexpr const char* kNoLossForBand =
     "No data for loss at this frequency - coax unsuitable?";
 inline constexpr const char* kCoaxLossCaption = "Coax loss";
+inline constexpr const char* kNegativeLength = "Coax length must be 0 or more";
 
 // The band choices as the screen lists them.
 inline constexpr const char* kBands[] = {"50 MHz", "144 MHz", "432 MHz", "1296 MHz"};
@@ -25,9 +28,24 @@ inline constexpr const char* kBands[] = {"50 MHz", "144 MHz", "432 MHz", "1296 M
 // The path of the shipped coax data file (found like every shipped file, bs::ShippedFile).
 std::string CoaxFilePath();
 
-// The coax lines of the file in file order (comment and empty lines left out). Raises
-// bs::InOutError when the file cannot be read.
-std::vector<std::string> ReadCoaxFile(const std::string& path);
+// A coax line of the file that the lists leave out, and why.
+struct LeftOutCoax {
+  std::string name;     // the coax name of the line
+  std::string message;  // the file, the line number and the fault
+};
+
+struct CoaxList {
+  std::vector<std::string> lines;  // the coax lines the lists show, in file order
+  std::vector<LeftOutCoax> leftOut;
+};
+
+// The coax lines of the file in file order (comment and empty lines left out). A line with a
+// loss figure below 0 would give more power at the antenna than at the bridge: it is left out,
+// with a message naming the file and the line. Raises bs::InOutError when the file cannot be
+// read.
+CoaxList ReadCoaxFile(const std::string& path);
+// The one message that tells the user which coax lines were left out; empty when none were.
+std::string LeftOutMessage(const CoaxList& list);
 
 // The coax name of a line: everything before its first run of five spaces.
 std::string CoaxLineName(const std::string& line);
@@ -47,15 +65,19 @@ std::optional<std::string> LossFigureText(const std::string& entries, const std:
 // bs::ConvertError otherwise.
 long double ParseLossFigure(const std::string& figure);
 
-enum class LossOutcome { Done, NoBand, NoData };
+// The loss of a length of coax on a band, or the refusal of the length.
+struct LossLookup {
+  // dB over the length, rounded half to even to hundredths; kNoLossData when the line has no
+  // figure for the band (or no band is given); 0 when the length is refused.
+  double loss = 0;
+  // A length that is not a number of 0 or more, naming the length's box; empty otherwise.
+  Refusal refusal;
+};
 
-// GetLoss for a selected coax line, the band choice text and the length text in metres.
-// NoBand: no band chosen, `coaxLoss` unchanged. NoData: the band has no figure, `coaxLoss`
-// becomes kNoLossData. Done: `coaxLoss` is the loss over the length in dB, rounded half to even
-// to hundredths. A length that is not a number raises bs::ConvertError with `coaxLoss` already
-// holding the figure per 100 feet.
-LossOutcome GetLoss(const std::string& line, const std::string& bandText,
-                    const std::string& lengthText, double& coaxLoss);
+// GetLoss for a coax line, the band choice text and the length text in metres. A loss figure
+// of the line that is not a number raises bs::ConvertError.
+LossLookup GetLoss(const std::string& line, const std::string& bandText,
+                   const std::string& lengthText);
 
 // The caption under the coax list after a loss was found: "Coax loss= 1.64 dB".
 std::string CoaxLossLabel(double coaxLoss);

@@ -1,7 +1,5 @@
 #include "core/calculators/Impedance.h"
 
-#include <cmath>
-
 #include "core/calculators/CalculatorBoxes.h"
 #include "core/design/Constants.h"
 #include "core/platform/Arith.h"
@@ -38,6 +36,28 @@ const BoxRow& RodRow(int box) {
 
 const BoxRow& QuarterRow(int box) {
   return RowOf(QuarterWaveBoxes(), box);
+}
+
+// Rods that are no rods, or round rods that touch, are refused before any formula; a known not
+// given is nothing.
+Refusal CheckRods(RodShape shape, std::optional<long double> diameter,
+                  std::optional<long double> spacing) {
+  if (diameter && !(*diameter > 0)) return {&RodRow(kRodSectionBox), kCrossSectionNotPositive};
+  if (spacing && !(*spacing > 0)) return {&RodRow(kRodSpacingBox), kSeparationNotPositive};
+  // Round rods are spaced centre to centre: a rod as thick as that touches the other.
+  if (shape == RodShape::Round && diameter && spacing && *diameter >= *spacing)
+    return {&RodRow(kRodSectionBox), kRodsTouch};
+  return {};
+}
+
+Refusal CheckQuarterWave(const QuarterWaveEntries& e) {
+  if (!(e.freq > 0)) return {&QuarterRow(kQuarterFreqBox), kFrequencyNotPositive};
+  if (!(e.zin > 0)) return {&QuarterRow(kQuarterZinBox), kImpedanceNotPositive};
+  if (!(e.zout > 0)) return {&QuarterRow(kQuarterZoutBox), kImpedanceNotPositive};
+  // A line is never faster than light.
+  if (!(e.velocityFactor > 0 && e.velocityFactor <= 1))
+    return {&QuarterRow(kQuarterVelocityBox), kVelocityFactorRange};
+  return {};
 }
 
 std::string BoxText(long double value) {
@@ -99,8 +119,9 @@ RodResult CalculateRods(RodUnknown unknown, RodShape shape, const BoxTexts& entr
   if (unknown == RodUnknown::Impedance) {
     const long double spacing = ParseEntry(RodRow(kRodSpacingBox), spacingText);
     const long double diameter = ParseEntry(RodRow(kRodSectionBox), diameterText);
-    // A cross section of 0 divides by zero; otherwise the larger of the two overflows the fit.
-    const bool sectionAtFault = diameter == 0 || std::fabs(diameter) >= std::fabs(spacing);
+    if (const Refusal refusal = CheckRods(shape, diameter, spacing)) Refuse(refusal);
+    // Both are above 0 here: the larger of the two overflows the fit.
+    const bool sectionAtFault = diameter >= spacing;
     const long double z = Reading(RodRow(sectionAtFault ? kRodSectionBox : kRodSpacingBox), [&] {
       return bs::Checked(RodImpedance(shape, ShapeX(shape, diameter, spacing)));
     });
@@ -113,6 +134,9 @@ RodResult CalculateRods(RodUnknown unknown, RodShape shape, const BoxTexts& entr
   const BoxRow& knownRow = RodRow(findCrossSection ? kRodSpacingBox : kRodSectionBox);
   const long double known = ParseEntry(knownRow, findCrossSection ? spacingText : diameterText);
   const long double z = ParseEntry(RodRow(kRodImpedanceBox), impedanceText);
+  const Refusal refusal = findCrossSection ? CheckRods(shape, std::nullopt, known)
+                                           : CheckRods(shape, known, std::nullopt);
+  if (refusal) Refuse(refusal);
   r.warning = RangeWarning(shape, z);
   const auto x = SearchRodX(shape, z, findCrossSection ? kCrossSectionStep : kSeparationStep);
   if (!x) {
@@ -134,6 +158,7 @@ QuarterWaveEntries ParseQuarterWave(const BoxTexts& entries) {
   e.zin = read(kQuarterZinBox);
   e.zout = read(kQuarterZoutBox);
   e.velocityFactor = read(kQuarterVelocityBox);
+  if (const Refusal refusal = CheckQuarterWave(e)) Refuse(refusal);
   return e;
 }
 

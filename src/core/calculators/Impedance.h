@@ -19,6 +19,13 @@ inline constexpr const char* kRoundRangeWarning =
     "Calculated Impedance outside range of algorithms (45-175 ohms)";
 inline constexpr const char* kSquareRangeWarning =
     "Calculated Impedance outside range of algorithms (15-320 ohms)";
+inline constexpr const char* kCrossSectionNotPositive = "Cross section must be greater than 0";
+inline constexpr const char* kSeparationNotPositive = "Separation must be greater than 0";
+inline constexpr const char* kRodsTouch =
+    "The rods touch: the cross section must be less than the centre to centre separation";
+inline constexpr const char* kImpedanceNotPositive = "Impedance must be greater than 0";
+inline constexpr const char* kVelocityFactorRange =
+    "Velocity factor must be greater than 0 and at most 1";
 
 // Line impedance in ohms. Round rods: x = S / D, centre-to-centre separation over diameter.
 // Square rods: x = S / (S + D), face-to-face gap over centre-to-centre spacing.
@@ -45,15 +52,17 @@ struct RodResult {
 };
 
 // The rods panel's calculation from the three box texts (the unknown's text is not read). A
-// known that is not a decimal number raises Refusal (kEntryBoxError); arithmetic faults raise
-// bs::MathError.
+// known that is not a decimal number raises Refusal (kEntryBoxError); so does a cross section or
+// separation at or below 0, and round rods whose cross section is at least their centre to
+// centre separation (they touch); arithmetic faults raise bs::MathError.
 RodResult CalculateRods(RodUnknown unknown, RodShape shape, const BoxTexts& entries);
 
 struct QuarterWaveEntries {
   long double freq = 0, zin = 0, zout = 0, velocityFactor = 0;
 };
 // Reads frequency, input and output impedance and velocity factor in this order; a text that
-// is not a decimal number raises Refusal (kEntryBoxError).
+// is not a decimal number raises Refusal (kEntryBoxError), then a frequency or an impedance at
+// or below 0, or a velocity factor outside (0, 1], raises Refusal naming its box.
 QuarterWaveEntries ParseQuarterWave(const BoxTexts& entries);
 // A quarter of the wavelength in mm, shortened by the velocity factor.
 long double QuarterWaveLength(const QuarterWaveEntries& e);

@@ -29,6 +29,15 @@ constexpr double kOutsideRatio = 98.7;
 // The array of two gains about 2.85 dB over one Zuzo.
 constexpr long double kStackingGain = 2.85L;
 
+// A half-power beamwidth lies between 0 and 180 degrees; outside, the formulas give negative or
+// mirrored distances.
+Refusal CheckBeamwidth(double beamwidth) {
+  const BoxRow& row = RowOf(StackingBoxes(), kStackBeamwidthBox);
+  if (!(beamwidth > 0)) return {&row, kBeamwidthNotPositive};
+  if (!(beamwidth < 180)) return {&row, kBeamwidthTooWide};
+  return {};
+}
+
 std::string Line(const std::string& caption, const std::string& value) {
   return caption + "\t" + value + "\r\n";
 }
@@ -77,11 +86,12 @@ StackResult FindBeamGain(bs::YagiVar::State& s, const BoxTexts& entries, int pla
   const std::string beamwidthText = TextOf(entries, kStackBeamwidthBox);
   const BoxRow& freqRow = RowOf(StackingBoxes(), kStackFreqBox);
   const BoxRow& beamwidthRow = RowOf(StackingBoxes(), kStackBeamwidthBox);
-  s.DesignFreq = Reading(freqRow, [&] { return bs::ToDouble(bs::StrToFloat(freqText)); });
+  const double freq = Reading(freqRow, [&] { return bs::ToDouble(bs::StrToFloat(freqText)); });
+  if (!(freq > 0)) Refuse({&freqRow, kFrequencyNotPositive});
+  s.DesignFreq = freq;
   const double beamwidth =
       Reading(beamwidthRow, [&] { return bs::ToDouble(bs::StrToFloat(beamwidthText)); });
-  // A negative beamwidth would give the gain of its positive value and negative distances.
-  if (beamwidth < 0) Refuse({&beamwidthRow, kNegativeBeamwidth});
+  if (const Refusal refusal = CheckBeamwidth(beamwidth)) Refuse(refusal);
   StackResult r;
   r.gain = Reading(beamwidthRow, [&] { return GainFromBeamwidth(beamwidth); });
   memo = Line("Estimated gain of antenna:", Dbd(r.gain));

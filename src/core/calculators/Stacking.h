@@ -11,7 +11,8 @@ namespace bs::calculators {
 // Which beamwidth the user typed: the index of the screen's plane choice.
 enum class StackPlane : int { Vertical = 0, Horizontal = 1 };
 
-inline constexpr const char* kNegativeBeamwidth = "Beamwidth must be greater than 0";
+inline constexpr const char* kBeamwidthNotPositive = "Beamwidth must be greater than 0";
+inline constexpr const char* kBeamwidthTooWide = "Beamwidth must be less than 180 degrees";
 
 // The vertical stacking distance as a percentage of the horizontal one, for a single-Zuzo gain
 // in dBd; looked up by the gain times ten, rounded half to even.
@@ -35,9 +36,10 @@ struct StackResult {
 
 // The stacking screen's calculation. Stores DesignFreq, then writes the result box in `memo`
 // line by line and Wavelength = 300000 / DesignFreq as it goes. A plane index other than 0 or 1
-// gives the gain line only. A text that is not a number raises bs::ConvertError; a negative
-// beamwidth raises Refusal (kNegativeBeamwidth) with DesignFreq stored and `memo` unchanged; a
-// beamwidth of 0 or a frequency of 0 raise bs::MathError.
+// gives the gain line only. A text that is not a number raises bs::ConvertError; a frequency at
+// or below 0 raises Refusal (kFrequencyNotPositive) before DesignFreq is stored; a beamwidth at
+// or below 0 or at or above 180 degrees raises Refusal with DesignFreq stored; `memo` stays
+// unchanged on any refusal.
 StackResult FindBeamGain(bs::YagiVar::State& state, const BoxTexts& entries, int planeIndex,
                          std::string& memo);
 

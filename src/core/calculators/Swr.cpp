@@ -30,8 +30,14 @@ const BoxRow& SwrBoxRow(int box) {
 }
 
 Refusal CheckReadings(Measure measure, double reverse, double forward) {
-  if (!IsCurrentOrVoltageOrPower(measure)) return {};
+  if (!IsCurrentOrVoltageOrPower(measure)) {
+    // Impedances have no forward or reverse: either order is an SWR, but neither is below 0.
+    if (reverse < 0) return {&SwrBoxRow(kSwrReverseBox), kImpedanceNegative};
+    if (forward < 0) return {&SwrBoxRow(kSwrForwardBox), kImpedanceNegative};
+    return {};
+  }
   if (forward <= 0) return {&SwrBoxRow(kSwrForwardBox), kForwardNotPositive};
+  if (reverse < 0) return {&SwrBoxRow(kSwrReverseBox), kReverseNegative};
   if (reverse > forward) return {&SwrBoxRow(kSwrReverseBox), kReverseLarger};
   return {};
 }
@@ -98,7 +104,11 @@ std::string PowerAtAntenna(const std::string& forwardText, double coaxLoss) {
       [&] { return bs::FormatPadded(bs::Divide(power, PowerRatio(coaxLoss)), 3, 2); });
 }
 
-std::string PowerSentence(const std::string& forwardText, double coaxLoss) {
+std::string PowerSentence(const std::string& forwardText, double coaxLoss,
+                          const std::string& bandText) {
+  if (coaxLoss == kNoLossData)
+    return forwardText + " watts at bottom of coax: the loss of this coax at " + bandText +
+           " is not known";
   return forwardText + " watts at bottom of coax delivers " +
          PowerAtAntenna(forwardText, coaxLoss) + " watts to antenna";
 }

@@ -26,6 +26,8 @@ const MeasureTexts& TextsOf(Measure measure);
 inline constexpr double kNoLossData = 999;
 
 inline constexpr const char* kForwardNotPositive = "Forward reading must be greater than 0";
+inline constexpr const char* kReverseNegative = "Reverse reading must be 0 or more";
+inline constexpr const char* kImpedanceNegative = "Impedance must be 0 or more";
 inline constexpr const char* kReverseLarger =
     "Reverse reading is larger than forward reading: check the bridge connections";
 inline constexpr const char* kClearMemoQuestion = "Do you want to clear the memo field?";
@@ -51,13 +53,15 @@ struct SwrRow {
 };
 
 // One table row from the two readings as typed (reverse first). In Power, Volts and Milliamps a
-// forward reading of 0 or less, or a reverse reading larger than the forward one, raises
-// Refusal; a text that is not a number raises bs::ConvertError; arithmetic faults raise
-// bs::MathError.
+// forward reading of 0 or less, a reverse reading below 0 or larger than the forward one raises
+// Refusal, in Ohms an impedance below 0; a text that is not a number raises bs::ConvertError;
+// arithmetic faults raise bs::MathError.
 SwrRow FindSWR(Measure measure, const BoxTexts& entries, double coaxLoss);
 
-// The power-at-antenna sentence for the forward text as typed.
-std::string PowerSentence(const std::string& forwardText, double coaxLoss);
+// The power-at-antenna sentence for the forward text as typed; when the loss is kNoLossData it
+// says that the loss of the coax on the band is not known.
+std::string PowerSentence(const std::string& forwardText, double coaxLoss,
+                          const std::string& bandText);
 
 // Prints the table's lines after the print dialog; false when the user cancels. Only in Power
 // a page break is written after every 48th line that holds no ":"; otherwise the printer starts

@@ -85,7 +85,9 @@ void TForm1::BuildButtons() {
 void TForm1::BindEvents() {
   connect(RadioGroup1, &RadioGroup::Clicked, this, GuardedSlot(this, &TForm1::Changeunits));
   connect(RadioGroup2, &RadioGroup::Clicked, this, GuardedSlot(this, &TForm1::Docoax));
-  connect(Edit3, &QLineEdit::textChanged, this, GuardedSlot(this, &TForm1::UpdateEdit));
+  connect(Edit3, &QLineEdit::textChanged, this, [this] { lengthChecked_ = false; });
+  connect(Edit3, &QLineEdit::returnPressed, this, GuardedSlot(this, &TForm1::Edit3Exit));
+  Edit3->installEventFilter(this);
   connect(ComboBox1, &QComboBox::currentIndexChanged, this, GuardedSlot(this, &TForm1::UpdateEdit));
   // A click or the arrow keys pick a coax line.
   connect(ListBox1, &QListWidget::itemSelectionChanged, this, [this] {
@@ -103,6 +105,11 @@ void TForm1::SetTabOrder() {
   for (int i = 0; i < RadioGroup2->Count(); ++i) chain << RadioGroup2->Button(i);
   chain << Edit3 << ComboBox1 << ListBox1 << Button1 << Button2 << Button3 << Memo1;
   for (int i = 1; i < chain.size(); ++i) setTabOrder(chain[i - 1], chain[i]);
+}
+
+bool TForm1::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == Edit3 && LeftForAnotherControl(event)) Guarded([this] { Edit3Exit(); });
+  return TYagibaseform::eventFilter(watched, event);
 }
 
 void TForm1::FormActivate() {
@@ -142,6 +149,7 @@ void TForm1::Docoax() {
   Label9->clear();
   if (!on) {
     CoaxLoss = 0;
+    Label7->setText(calc::kCoaxLossCaption);
     ListBox1->clear();
     return;
   }
@@ -156,7 +164,9 @@ void TForm1::Loaduplist() {
     bs::TheDialogs().ShowMessage(calc::kNoCoaxFile);
     return;
   }
-  for (const auto& line : calc::ReadCoaxFile(path)) ListBox1->addItem(ToQ(line));
+  const auto list = calc::ReadCoaxFile(path);
+  for (const auto& line : list.lines) ListBox1->addItem(ToQ(line));
+  if (!list.leftOut.empty()) bs::TheDialogs().ShowMessage(calc::LeftOutMessage(list));
 }
 
 int TForm1::SelectedCoax() const {
@@ -175,22 +185,33 @@ void TForm1::GetLoss() {
   Label9->clear();
   const int row = SelectedCoax();
   if (row < 0) return;
-  const std::string line = FromQ(ListBox1->item(row)->text());
-  const std::string band = ComboBox1->currentIndex() < 0 ? "" : FromQ(ComboBox1->currentText());
-  switch (calc::GetLoss(line, band, FromQ(Edit3->text()), CoaxLoss)) {
-    case calc::LossOutcome::NoBand:
-      bs::TheDialogs().ShowMessage(calc::kSelectBandFirst);
-      ClearCoaxSelection();
-      ComboBox1->setFocus();
-      return;
-    case calc::LossOutcome::NoData:
-      bs::TheDialogs().ShowMessage(calc::kNoLossForBand);
-      Label7->setText(calc::kCoaxLossCaption);
-      return;
-    case calc::LossOutcome::Done:
-      Label7->setText(ToQ(calc::CoaxLossLabel(CoaxLoss)));
-      return;
+  if (ComboBox1->currentIndex() < 0) {
+    bs::TheDialogs().ShowMessage(calc::kSelectBandFirst);
+    ClearCoaxSelection();
+    ComboBox1->setFocus();
+    return;
   }
+  const auto lookup = calc::GetLoss(FromQ(ListBox1->item(row)->text()),
+                                    FromQ(ComboBox1->currentText()), FromQ(Edit3->text()));
+  CoaxLoss = lookup.loss;
+  lengthChecked_ = true;
+  if (lookup.refusal) {
+    // A refused length compensates nothing, and the label says so.
+    Label7->setText(ToQ(calc::CoaxLossLabel(CoaxLoss)));
+    bs::Refuse(lookup.refusal);
+  }
+  if (CoaxLoss == calc::kNoLossData) {
+    bs::TheDialogs().ShowMessage(calc::kNoLossForBand);
+    Label7->setText(calc::kCoaxLossCaption);
+    return;
+  }
+  Label7->setText(ToQ(calc::CoaxLossLabel(CoaxLoss)));
+}
+
+// A length typed since the last lookup is looked up once: a refused one is told once, and the
+// loss stays 0 until the text changes.
+void TForm1::Edit3Exit() {
+  if (!lengthChecked_) UpdateEdit();
 }
 
 void TForm1::UpdateEdit() {
@@ -198,13 +219,15 @@ void TForm1::UpdateEdit() {
 }
 
 void TForm1::FindSWR() {
+  // A length typed but not yet looked up is checked first; a refused one adds no row.
+  if (RadioGroup2->ItemIndex() == kCompensationYes) Edit3Exit();
   const auto measure = static_cast<calc::Measure>(MeasureMode);
   const std::string forward = FromQ(Edit2->text());
   const auto row = calc::FindSWR(measure, TypedTexts(this, calc::SwrBoxes()), CoaxLoss);
   if (row.lossUnknown) ClearCoaxSelection();
   AppendMemoText(Memo1, row.text);
   if (measure == calc::Measure::Power && RadioGroup2->ItemIndex() == kCompensationYes)
-    Label9->setText(ToQ(calc::PowerSentence(forward, CoaxLoss)));
+    Label9->setText(ToQ(calc::PowerSentence(forward, CoaxLoss, FromQ(ComboBox1->currentText()))));
   else
     Label9->clear();
 }

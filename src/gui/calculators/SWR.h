@@ -49,11 +49,15 @@ class TForm1 : public TYagibaseform {
   void Loaduplist();
   void GetLoss();
   void UpdateEdit();
+  void Edit3Exit();
   void FindSWR();
   void Button2Click();
   void PrintTheMemo();
   void ContentsHTML1Click() override;
   void FormActivate() override;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   void BuildEntries();
@@ -66,6 +70,9 @@ class TForm1 : public TYagibaseform {
   int SelectedCoax() const;
 
   bool selectingQuietly_ = false;  // a selection change made by the screen, not the user
+  // The length box's text has been looked up since it last changed, refused or not; it is
+  // checked when the user leaves the box or calculates, never on each keystroke.
+  bool lengthChecked_ = false;
 };
 
 }  // namespace bs::gui

@@ -1,7 +1,5 @@
 #include "gui/design/DesignYagi.h"
 
-#include <QFocusEvent>
-
 #include "core/design/Buildable.h"
 #include "core/platform/Dialogs.h"
 #include "core/state/YagiVar.h"
@@ -42,14 +40,6 @@ QLabel* MakeTitle(QWidget* panel, const char* name, const QString& text) {
   title->setFont(ControlFont(17, true));
   title->setAlignment(Qt::AlignCenter);
   return title;
-}
-
-// Focus leaving a box for another control of the screen, not for a menu, a popup or another
-// window.
-bool MovedToAnotherControl(const QFocusEvent* event) {
-  const Qt::FocusReason reason = event->reason();
-  return reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason &&
-         reason != Qt::MenuBarFocusReason && reason != kRefusedBoxFocusReason;
 }
 
 }  // namespace
@@ -182,9 +172,7 @@ void TYagibaseform7::SetTabOrder() {
 }
 
 bool TYagibaseform7::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == Edit1 && event->type() == QEvent::FocusOut &&
-      MovedToAnotherControl(static_cast<QFocusEvent*>(event)))
-    Guarded([this] { Edit1Exit(); });
+  if (watched == Edit1 && LeftForAnotherControl(event)) Guarded([this] { Edit1Exit(); });
   if (watched == ListBox1->viewport() && event->type() == QEvent::MouseButtonPress)
     coaxBeforePress_ = SelectedCoax();
   return TYagibaseform::eventFilter(watched, event);

@@ -1,5 +1,6 @@
 #include "gui/platform/ErrorGuard.h"
 
+#include <QFocusEvent>
 #include <QLineEdit>
 #include <QWidget>
 
@@ -25,6 +26,13 @@ void FocusNamedBox(const bs::Error& error) {
 }
 
 }  // namespace
+
+bool LeftForAnotherControl(const QEvent* event) {
+  if (event->type() != QEvent::FocusOut) return false;
+  const Qt::FocusReason reason = static_cast<const QFocusEvent*>(event)->reason();
+  return reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason &&
+         reason != Qt::MenuBarFocusReason && reason != kRefusedBoxFocusReason;
+}
 
 void ShowCurrentError() {
   try {

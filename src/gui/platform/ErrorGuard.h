@@ -11,6 +11,11 @@ namespace bs::gui {
 // own move, which a box's exit handler does not count as the user leaving it.
 inline constexpr Qt::FocusReason kRefusedBoxFocusReason = Qt::NoFocusReason;
 
+// Whether the event is the focus leaving a box for another control of the screen: not for a
+// menu, a popup or another window, and not the program's own move to a refused box. A box's
+// exit handler runs on this.
+bool LeftForAnotherControl(const QEvent* event);
+
 // Shows the message of the error in flight; call from a catch block. When the error names a box
 // that the active screen shows, that box takes the focus.
 void ShowCurrentError();
