@@ -240,3 +240,20 @@ TEST(DataFileExists, NeverRaises) {
 }
 
 }  // namespace
+
+namespace {
+
+// A text a line: a tab read from the file is written back as it was; a line break, which would
+// shift every later line, is refused before anything is written.
+TEST(SaveInfoText, TabsStayAndLineBreaksAreRefused) {
+  bs::YagiVar::State state;
+  bs::YagiVar::StartUp(state);
+  state.DesignBendText = "a\tb";
+  EXPECT_NE(bs::SaveInfo::DataFileText(state).find("a\tb"), std::string::npos);
+  for (const char* broken : {"a\nb", "a\rb", "a\r\nb"}) {
+    state.DesignBendText = broken;
+    EXPECT_THROW(bs::SaveInfo::DataFileText(state), bs::Error) << broken;
+  }
+}
+
+}  // namespace

@@ -13,6 +13,7 @@
 #include "DesignScreenSupport.h"
 #include "core/export/MaaFile.h"
 #include "core/export/YagFile.h"
+#include "core/platform/Errors.h"
 #include "gui/export/Converter.h"
 #include "gui/export/MmanaFile.h"
 #include "gui/export/YOdetails.h"
@@ -97,7 +98,8 @@ TEST_F(ExportScreensTest, LoadYagFillsTheBoxes) {
   EXPECT_FALSE(yo->Edit[37]->isReadOnly());
   dialogs.fileAnswers.push_back(Path("missing.yag"));
   yo->LoadYagfile1->trigger();
-  EXPECT_EQ(dialogs.Messages().back(), "No yag file found");
+  EXPECT_EQ(dialogs.Messages().back(),
+            "No yag file found: '" + bs::PathForMessage(Path("missing.yag")) + "'");
 }
 
 TEST_F(ExportScreensTest, MakeYOWritesEveryTypedDirector) {

@@ -67,9 +67,7 @@ bs::YagiVar::State StateFromYag(const std::string& path) {
   bs::YagiVar::State state;
   bs::YagiVar::StartUp(state);
   const auto dimensions = bs::exporting::ReadYagFile(state, path);
-  if (!dimensions)
-    throw bs::Error(std::string(bs::exporting::kNoYagFile) + ": '" + bs::PathForMessage(path) +
-                    "'");
+  if (!dimensions) throw bs::Error(bs::exporting::NoYagFileMessage(path));
   if (const bs::Refusal refusal = bs::exporting::StoreTypedDimensions(state, *dimensions))
     bs::Refuse(refusal);
   return state;

@@ -50,11 +50,6 @@ std::pair<int, int> ConversionOf(const std::string& fromTo) {
   return {MountIndex(fromTo.substr(0, colon)), MountIndex(fromTo.substr(colon + 1))};
 }
 
-// "No yag file found: 'x.yag'": the screen's message with the file it looked for.
-std::string NoYagFile(const std::string& path) {
-  return std::string(bs::exporting::kNoYagFile) + ": '" + bs::PathForMessage(path) + "'";
-}
-
 // The directors past the screen's 16, numbered on from 17.
 std::vector<bs::exporting::YagDimensions::Director> MoreDirectors(
     const bs::exporting::YagDimensions& dimensions) {
@@ -137,7 +132,7 @@ class YagCommand final : public Command {
     bs::YagiVar::State state;
     bs::YagiVar::StartUpSequence(state);
     auto dimensions = bs::exporting::ReadYagFile(state, request_.file);
-    if (!dimensions) throw bs::Error(NoYagFile(request_.file));
+    if (!dimensions) throw bs::Error(bs::exporting::NoYagFileMessage(request_.file));
     if (request_.convert) Convert(state, *dimensions);
     if (request_.maa) WriteMaa(state, *dimensions);
     if (request_.nec) WriteNec(state, *dimensions);

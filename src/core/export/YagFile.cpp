@@ -4,6 +4,7 @@
 #include <cctype>
 
 #include "core/export/YOBoxes.h"
+#include "core/platform/Errors.h"
 #include "core/platform/Numbers.h"
 #include "core/platform/Strings.h"
 #include "core/platform/TextFile.h"
@@ -100,6 +101,10 @@ int DirectorsHeld(const YagDimensions& d) {
 }
 
 }  // namespace
+
+std::string NoYagFileMessage(const std::string& path) {
+  return std::string(kNoYagFile) + ": '" + bs::PathForMessage(path) + "'";
+}
 
 std::string DirectorsLeftOutMessage(int directorsInFile) {
   return "This file holds " + std::to_string(directorsInFile) +

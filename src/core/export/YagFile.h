@@ -24,6 +24,8 @@ namespace bs::exporting {
 
 inline constexpr const char* kYagCreated = " created and ready for you to run YO";
 inline constexpr const char* kNoYagFile = "No yag file found";
+// "No yag file found: 'x.yag'": the message with the file that was looked for.
+std::string NoYagFileMessage(const std::string& path);
 // A real file is under a kilobyte; the reader refuses anything above this.
 inline constexpr std::size_t kYagFileMaxBytes = 1024 * 1024;
 

@@ -91,7 +91,9 @@ std::string DataFileText(const State& state) {
     }
     // One text a line, numbers with a point whatever the locale.
     const std::string& value = line.text->Of(state);
-    bs::RequireOneLine(value, "A saved text");
+    // A tab is kept (the file holds a text a line); a line break would shift every later line.
+    if (value.find_first_of("\r\n") != std::string::npos)
+      throw bs::Error("A saved text holds a line break, which the file cannot keep");
     text += bs::WithDecimalSeparator(value, '.');
   }
   return text;

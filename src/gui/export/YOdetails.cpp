@@ -226,7 +226,7 @@ void TYagibaseform5::LoadYag() {
   const auto dimensions = bs::exporting::ReadYagFile(Shared(), *path);
   if (!dimensions) {
     dialogs.Beep();
-    dialogs.ShowMessage(bs::exporting::kNoYagFile);
+    dialogs.ShowMessage(bs::exporting::NoYagFileMessage(*path));
     return;
   }
   dialogs.ShowMessage(bs::exporting::YagLoadedMessage(*path));
