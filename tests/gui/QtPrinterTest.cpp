@@ -3,18 +3,22 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
-#include <QFontMetrics>
+#include <QFontInfo>
+#include <QFontMetricsF>
 #include <QPaintEngine>
 #include <QPainter>
 #include <QPrintEngine>
 #include <QPrinter>
 #include <QTemporaryDir>
 #include <QTextItem>
+#include <algorithm>
 #include <climits>
 #include <set>
 
+#include "core/design/Printing.h"
 #include "gui/platform/Drawing.h"
 #include "gui/platform/QtPrinter.h"
+#include "support/TextFiles.h"
 
 namespace {
 
@@ -146,11 +150,36 @@ std::vector<DrawnText> PrintThroughEngine(RecordingQPrinter& device,
   return device.paint.texts;
 }
 
+QFontMetricsF PrinterMetrics(RecordingQPrinter& device) {
+  return QFontMetricsF(QFont(bs::gui::PrinterFont(10), &device), &device);
+}
+
 // The tab width the printer must use: eight average character widths of its 10-point font.
-int TabWidth(RecordingQPrinter& device) {
-  QFont font;
-  font.setPointSize(10);
-  return 8 * QFontMetrics(QFont(font, &device), &device).averageCharWidth();
+qreal TabWidth(RecordingQPrinter& device) {
+  return 8 * PrinterMetrics(device).averageCharWidth();
+}
+
+// The column of each piece of a line, as the characters of the line stand with its tabs
+// expanded to every eighth column: {column, piece}.
+std::vector<std::pair<int, QString>> CharacterColumns(const std::string& line) {
+  std::vector<std::pair<int, QString>> pieces;
+  int column = 0;
+  QString piece;
+  const auto endPiece = [&] {
+    if (!piece.isEmpty()) pieces.push_back({column - int(piece.size()), piece});
+    piece.clear();
+  };
+  for (const char c : line) {
+    if (c == '\t' || c == ' ') {
+      endPiece();
+      column = c == '\t' ? (column / 8 + 1) * 8 : column + 1;
+    } else {
+      piece += QChar(c);
+      ++column;
+    }
+  }
+  endPiece();
+  return pieces;
 }
 
 qreal XOf(const std::vector<DrawnText>& texts, const QString& text, qreal y) {
@@ -167,21 +196,6 @@ qreal YOf(const std::vector<DrawnText>& texts, const QString& first) {
   return -1;
 }
 
-TEST(QtPrinterTabs, StopsAreMeasuredInTheFontNotCountedInCharacters) {
-  RecordingQPrinter device;
-  // Nine narrow letters stay short of the first stop, five wide ones pass it; counting
-  // characters would put the first "b" at the second stop and the last at the first.
-  const auto texts = PrintThroughEngine(device, {"a\tb", "iiiiiiiii\tb", "WWWWW\tb"});
-  const int tab = TabWidth(device);
-  std::vector<qreal> xs;
-  for (const auto& t : texts)
-    if (t.text == "b") xs.push_back(t.x);
-  ASSERT_EQ(xs.size(), 3u);
-  EXPECT_EQ(xs[0], tab);
-  EXPECT_EQ(xs[1], tab);
-  EXPECT_EQ(xs[2], 2 * tab);
-}
-
 TEST(QtPrinterTabs, DirectorTableColumnsLineUp) {
   RecordingQPrinter device;
   const auto texts =
@@ -191,7 +205,7 @@ TEST(QtPrinterTabs, DirectorTableColumnsLineUp) {
                                   "8\t875.3\t686.6\t4492.6\t\t425.0\t11.7\t13.9"});
   const qreal heading = YOf(texts, "Dir"), units = YOf(texts, "(no.)");
   const qreal first = YOf(texts, "1"), last = YOf(texts, "8");
-  const int tab = TabWidth(device);
+  const qreal tab = TabWidth(device);
   // Each column starts at the same stop in every row, the IT heading over its values.
   EXPECT_EQ(XOf(texts, "Length", heading), tab);
   EXPECT_EQ(XOf(texts, "926.9", first), tab);
@@ -202,6 +216,49 @@ TEST(QtPrinterTabs, DirectorTableColumnsLineUp) {
   EXPECT_EQ(XOf(texts, "425.0", last), it);
   EXPECT_EQ(XOf(texts, "Gain", heading), XOf(texts, "4.8", first));
   EXPECT_EQ(XOf(texts, "(dBd)", units), XOf(texts, "11.7", last));
+}
+
+// The director table and the folded-dipole sketch print on the character grid of their text:
+// every piece starts where its first character stands, tabs counted to every eighth column, so
+// each column of the table starts at the same x on every row and the sketch keeps its shape.
+TEST(QtPrinterMonospaced, TheDirectorTableAndTheSketchKeepTheirCharacterGrid) {
+  EXPECT_TRUE(QFontInfo(bs::gui::PrinterFont(10)).fixedPitch());
+  const auto report = bs::design::ReportLines(
+      testing_support::ReadBytes(BEAMSMITH_TEST_DATA_DIR "/design_report_a_point.txt"));
+  const auto table = std::find(report.begin(), report.end(), "DIRECTORS");
+  ASSERT_NE(table, report.end());
+  std::vector<std::string> lines(table + 1, std::find(table, report.end(), ""));
+  ASSERT_EQ(lines.size(), 10u);  // two heading lines and eight directors
+  const auto& sketch = bs::design::DipoleSketchLines();
+  lines.insert(lines.end(), sketch.begin(), sketch.end());
+
+  RecordingQPrinter device;
+  const auto texts = PrintThroughEngine(device, lines);
+  const qreal advance = PrinterMetrics(device).horizontalAdvance('0');
+  std::vector<qreal> rows;
+  for (const auto& t : texts)
+    if (rows.empty() || rows.back() != t.y) rows.push_back(t.y);
+  ASSERT_EQ(rows.size(), lines.size());
+  std::vector<std::vector<qreal>> columnStarts;
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    SCOPED_TRACE(lines[i]);
+    QStringList printed, expected;
+    std::vector<qreal> starts;
+    for (const auto& t : texts) {
+      if (t.y != rows[i]) continue;
+      printed << t.text;
+      starts.push_back(t.x);
+    }
+    const auto columns = CharacterColumns(lines[i]);
+    for (const auto& [column, piece] : columns) expected << piece;
+    ASSERT_EQ(printed, expected);
+    // Within a device pixel a tab (eight average widths) and eight characters are one width.
+    for (std::size_t k = 0; k < columns.size(); ++k)
+      EXPECT_NEAR(starts[k], columns[k].first * advance, 1) << printed[int(k)].toStdString();
+    columnStarts.push_back(starts);
+  }
+  // The units line and every director row have their seven cells where the first row has them.
+  for (std::size_t row = 1; row < 10; ++row) EXPECT_EQ(columnStarts[row], columnStarts[2]);
 }
 
 TEST(QtPrinterWrapping, ALongLineContinuesAtASpaceNeverInsideAWordOrNumber) {

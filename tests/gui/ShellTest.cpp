@@ -186,7 +186,7 @@ TEST_F(ShellTest, ScreensTakeTheMainWindowsOuterSizeWithItsFrameCountedOnce) {
   bs::gui::TYagibaseform1 window;
   window.SetIniPath(IniPath());
   window.show();
-  window.resize(900, 700);
+  window.resize(760, 560);
   QApplication::processEvents();
   QSize screenOuter;
   testing_support::OnNextModal([&](QDialog* screen) {
@@ -198,8 +198,8 @@ TEST_F(ShellTest, ScreensTakeTheMainWindowsOuterSizeWithItsFrameCountedOnce) {
 
   // A frame that the window manager added after the size was stored is not taken off again.
   auto& state = bs::YagiVar::Global();
-  state.MainWidth = 1000;
-  state.MainHeight = 800;
+  state.MainWidth = 720;
+  state.MainHeight = 540;
   bs::gui::SetMainFrame(QSize(0, 0));
   QSize screenInner;
   testing_support::OnNextModal([&](QDialog* screen) {
@@ -207,7 +207,27 @@ TEST_F(ShellTest, ScreensTakeTheMainWindowsOuterSizeWithItsFrameCountedOnce) {
     screen->reject();
   });
   window.Design_yagi->trigger();
-  EXPECT_EQ(screenInner, QSize(1000, 800));
+  EXPECT_EQ(screenInner, QSize(720, 540));
+}
+
+// A main window size larger than the screen (stored for a screen since replaced by a smaller
+// one) gives screens that still fit the work area.
+TEST_F(ShellTest, ScreensNeverOutgrowTheWorkArea) {
+  bs::gui::TYagibaseform1 window;
+  window.SetIniPath(IniPath());
+  window.show();
+  QApplication::processEvents();
+  const QRect area = window.screen()->availableGeometry();
+  auto& state = bs::YagiVar::Global();
+  state.MainWidth = area.width() + 300;
+  state.MainHeight = area.height() + 200;
+  QRect screenFrame;
+  testing_support::OnNextModal([&](QDialog* screen) {
+    screenFrame = screen->frameGeometry();
+    screen->reject();
+  });
+  window.Gain_calc->trigger();
+  EXPECT_TRUE(area.contains(screenFrame));
 }
 
 TEST_F(ShellTest, ManualOpensTheContentsOfTheShippedManual) {

@@ -1,6 +1,7 @@
 // The Simulate screen and the results screen's "Save .nec" and "Simulate" buttons.
 #include <QChart>
 #include <QLineSeries>
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 
@@ -87,6 +88,11 @@ TEST_F(SimulateScreenTest, SweepFillsPlotsAndFiguresThenSavesCsvAndPrints) {
   QTest::mouseClick(form->PrintButton, Qt::LeftButton);
   ASSERT_FALSE(printer.calls.empty());
   EXPECT_EQ(printer.calls.front(), "title Beamsmith simulation");
+  const auto heading = std::find_if(printer.calls.begin(), printer.calls.end(), [](auto& call) {
+    return call.find(" Beamsmith simulation of a DL6WU Zuzo for 144.100 MHz, ") !=
+           std::string::npos;
+  });
+  EXPECT_NE(heading, printer.calls.end()) << "the printout names the design";
   EXPECT_EQ(printer.calls.back(), "end");
 }
 
@@ -121,6 +127,19 @@ TEST_F(SimulateScreenTest, KeyboardRunsWithEnterOnRunAndClosingEndsARunningSweep
   form->close();
   EXPECT_FALSE(form->isVisible());
   EXPECT_FALSE(form->Running()) << "closing the screen ends the run";
+}
+
+// Before a sweep the plots name the design frequency and the SWR reference of the entries.
+TEST_F(SimulateScreenTest, EmptyPlotsShowTheDesignFrequencyAndTheReference) {
+  auto form = OpenSimulate();
+  const auto marker = [&] {
+    return form->Charts->GainChart->chart()->series().last()->name().toStdString();
+  };
+  const auto swrTitle = [&] { return form->Charts->SwrChart->chart()->title().toStdString(); };
+  EXPECT_EQ(marker(), "Design 144.100 MHz");
+  EXPECT_EQ(swrTitle(), "SWR (50 ohm) and feed impedance R + jX");
+  form->ComboBox1->setCurrentIndex(1);
+  EXPECT_EQ(swrTitle(), "SWR (200 ohm) and feed impedance R + jX");
 }
 
 TEST_F(SimulateScreenTest, RefusedEntriesAndAMissingEngineGiveOneMessage) {

@@ -68,6 +68,15 @@ std::string SweepTableText(const SweepResult& result, const ReportEstimate& esti
   return SweepRowsText(result) + "\n" + DesignFiguresText(result, estimate);
 }
 
+std::string PrintHeading(const SimulatedDesign& design, const std::string& date) {
+  const std::string directors =
+      std::to_string(design.directors) + (design.directors == 1 ? " director" : " directors");
+  return "Beamsmith simulation of a DL6WU Zuzo for " + Fixed(design.designMhz, 3) + " MHz, " +
+         directors + "\n" +
+         "Driven element: " + (design.folded ? "folded dipole" : "single dipole") +
+         "; NEC-2 engine nec2c, free space\n" + "Printed " + date + "\n";
+}
+
 std::string SweepCsv(const SweepResult& result, const std::string& lineEnd) {
   std::string csv = "MHz,Gain dBi,F/B dB,R ohm,X ohm,SWR" + lineEnd;
   for (const auto& p : result.points) {

@@ -25,6 +25,16 @@ std::string SweepRowsText(const SweepResult& result);
 // The design-frequency figures beside the report's estimates, the last part of SweepTableText.
 std::string DesignFiguresText(const SweepResult& result, const ReportEstimate& estimate);
 
+// The design a sweep was run on, for the heading of its printout.
+struct SimulatedDesign {
+  double designMhz = 0;
+  int directors = 0;
+  bool folded = false;  // the driven element a folded dipole, else a single one
+};
+// The printout's heading, three lines ended with LF: the design frequency and the number of
+// directors, the driven element and the engine, and the date of printing (as given).
+std::string PrintHeading(const SimulatedDesign& design, const std::string& date);
+
 // Comma-separated values with a full stop as the decimal separator, one header line, one line
 // per frequency (empty fields where nec2c gave nothing), lines ended by `lineEnd`.
 std::string SweepCsv(const SweepResult& result, const std::string& lineEnd);

@@ -1,5 +1,6 @@
 #include "gui/app/Screens.h"
 
+#include <QPointer>
 #include <map>
 
 namespace bs::gui {
@@ -9,7 +10,8 @@ std::map<ScreenId, ScreenFactory>& Registry() {
   static std::map<ScreenId, ScreenFactory> registry;
   return registry;
 }
-QWidget* g_mainWindow = nullptr;
+// Cleared when the main window goes (a test's main window does not outlive its test).
+QPointer<QWidget> g_mainWindow;
 QSize g_mainFrame;
 }  // namespace
 

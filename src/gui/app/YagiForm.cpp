@@ -4,6 +4,7 @@
 #include <QScreen>
 #include <QShowEvent>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <memory>
 
 #include "core/Version.h"
@@ -23,13 +24,64 @@ QString VersionText() {
   return QStringLiteral("Beamsmith version ") + QString::fromUtf8(bs::kVersion);
 }
 
-void CentreOnScreen(QWidget* dialog) {
-  const QScreen* screen = dialog->screen();
+namespace {
+
+// The work area of the screen a window is on, or of the primary screen.
+QRect WorkAreaOf(const QWidget* window) {
+  const QScreen* screen = window ? window->screen() : nullptr;
   if (!screen) screen = QGuiApplication::primaryScreen();
-  if (!screen) return;
-  QRect frame = dialog->frameGeometry();
-  frame.moveCenter(screen->availableGeometry().center());
-  dialog->move(frame.topLeft());
+  return screen ? screen->availableGeometry() : QRect();
+}
+
+// The outer size of a window with its frame. A window the desktop has not framed yet will get a
+// frame like the main window's.
+QSize OuterSize(const QWidget* window) {
+  const QSize outer = window->frameGeometry().size();
+  return outer != window->size() ? outer : window->size() + MainFrame();
+}
+
+// Moves a window so that its frame is centred on `centre`, kept inside the work area as far as
+// its size allows.
+void CentreWithin(QWidget* window, QPoint centre, const QRect& area) {
+  QRect frame(QPoint(0, 0), OuterSize(window));
+  frame.moveCenter(centre);
+  if (!area.isEmpty()) {
+    frame.moveLeft(std::clamp(frame.left(), area.left(),
+                              std::max(area.left(), area.right() + 1 - frame.width())));
+    frame.moveTop(std::clamp(frame.top(), area.top(),
+                             std::max(area.top(), area.bottom() + 1 - frame.height())));
+  }
+  window->move(frame.topLeft());
+}
+
+}  // namespace
+
+void CentreOnScreen(QWidget* dialog) {
+  const QRect area = WorkAreaOf(dialog);
+  if (!area.isEmpty()) CentreWithin(dialog, area.center(), area);
+}
+
+void FitOverMainWindow(QWidget* screen) {
+  const QWidget* main = MainWindow();
+  const QRect area = WorkAreaOf(main ? main : screen);
+  const auto& state = bs::YagiVar::Global();
+  // MainWidth and MainHeight are outer sizes; a screen's frame is like the main window's.
+  const QSize frame = MainFrame();
+  QSize inner = screen->size();
+  if (state.MainWidth > 0 && state.MainHeight > 0)
+    inner = QSize(state.MainWidth, state.MainHeight) - frame;
+  if (!area.isEmpty()) inner = inner.boundedTo(area.size() - frame);
+  screen->resize(inner);
+  if (main) {
+    CentreWithin(screen, main->frameGeometry().center(), area);
+  } else {
+    CentreOnScreen(screen);
+  }
+}
+
+int ExecScreen(QDialog& screen) {
+  FitOverMainWindow(&screen);
+  return screen.exec();
 }
 
 TYagibaseform::TYagibaseform(QWidget* owner) : QDialog(owner), client_(new QWidget(this)) {
@@ -171,14 +223,7 @@ void TYagibaseform::EnableShowDesign() {
 
 void TYagibaseform::ModalScreen(ScreenId id) {
   std::unique_ptr<QDialog> screen(CreateScreen(id, this));
-  if (!screen) return;
-  const auto& state = bs::YagiVar::Global();
-  if (state.MainWidth > 0 && state.MainHeight > 0) {
-    // MainWidth and MainHeight are outer sizes; a screen's frame is like the main window's.
-    const QSize frame = MainFrame();
-    screen->resize(state.MainWidth - frame.width(), state.MainHeight - frame.height());
-  }
-  screen->exec();
+  if (screen) ExecScreen(*screen);
 }
 
 void TYagibaseform::ContentsHTML1Click() {

@@ -24,6 +24,12 @@ QString VersionText();
 // Places a dialog in the middle of the work area of the screen it opens on, rather than over
 // the window that owns it.
 void CentreOnScreen(QWidget* dialog);
+// Gives a screen the main window's last size, no larger than the work area of the main window's
+// screen, and places it over the main window: a screen opened from another screen covers the
+// main window too, so the screens below it stay hidden. Nothing sticks out of the work area.
+void FitOverMainWindow(QWidget* screen);
+// Opens a screen modally, fitted over the main window, and waits until it closes.
+int ExecScreen(QDialog& screen);
 
 class TYagibaseform : public QDialog {
   Q_OBJECT

@@ -60,7 +60,7 @@ QLabel* WrappedLabel(QWidget* parent, const char* name, const QString& text, con
 TForm2::TForm2(QWidget* owner) : TYagibaseform(owner) {
   setObjectName("form2");
   setWindowTitle("Impedance");
-  setFont(Arial(19));
+  Client()->setFont(Arial(19));  // the menu bar keeps the font of every screen's menu
   HideItem(File1->menuAction());
   HideItem(Task->menuAction());
   Label115 = MakeLabel(Client(), "Label115", "Impedance calculations", {0, 36, 1245, 40}, Arial(28),

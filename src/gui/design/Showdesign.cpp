@@ -162,8 +162,7 @@ void TYagibaseform2::SaveYO() {
 }
 
 void TYagibaseform2::MakeMMana() {
-  std::unique_ptr<QDialog> mmana(CreateScreen(ScreenId::Mmana, this));
-  if (mmana) mmana->exec();
+  ModalScreen(ScreenId::Mmana);
 }
 
 void TYagibaseform2::Showbalun() {
@@ -185,7 +184,7 @@ void TYagibaseform2::SaveNec() {
 
 void TYagibaseform2::ShowSimulate() {
   TSimulateForm simulate(this, true);
-  simulate.exec();
+  ExecScreen(simulate);
 }
 
 }  // namespace bs::gui

@@ -1,5 +1,7 @@
 #include "gui/export/MmanaFile.h"
 
+#include <QShowEvent>
+
 #include "core/design/Mounting.h"
 #include "core/export/ElementTable.h"
 #include "core/export/FileKinds.h"
@@ -128,6 +130,11 @@ void TYagibaseform6::BuildButtons() {
 void TYagibaseform6::FormCreate() {
   const auto& s = bs::YagiVar::Global();
   move(s.YOFormLeft, s.YOFormTop);
+}
+
+void TYagibaseform6::showEvent(QShowEvent* event) {
+  TYagibaseform::showEvent(event);
+  if (!event->spontaneous()) CentreOnScreen(this);
 }
 
 // The lists start on the writer's default choices.

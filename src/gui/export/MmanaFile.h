@@ -43,6 +43,10 @@ class TYagibaseform6 : public TYagibaseform {
   // The screen's choices as the writer takes them.
   bs::exporting::MaaChoices Choices() const;
 
+ protected:
+  // Shown in the middle of the screen, wherever its creation put it.
+  void showEvent(QShowEvent* event) override;
+
  private:
   void BuildSegmentation();
   void BuildChoices();

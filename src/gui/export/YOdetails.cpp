@@ -290,8 +290,7 @@ void TYagibaseform5::PButton4Click() {
   auto& s = Shared();
   s.YOFormLeft = x();
   s.YOFormTop = y();
-  std::unique_ptr<QDialog> mmana(CreateScreen(ScreenId::Mmana, this));
-  if (mmana) mmana->exec();
+  ModalScreen(ScreenId::Mmana);
 }
 
 // The NEC-2 model of the typed dimensions, which are non-metal lengths.
@@ -307,7 +306,7 @@ void TYagibaseform5::SaveNec() {
 void TYagibaseform5::ShowSimulate() {
   if (!StoreTypedDimensions()) return;
   TSimulateForm simulate(this, false);
-  simulate.exec();
+  ExecScreen(simulate);
 }
 
 void TYagibaseform5::ContentsHTML1Click() {

@@ -4,11 +4,14 @@
 #include <QDesktopServices>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QFontMetrics>
 #include <QInputDialog>
+#include <QLabel>
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QUrl>
+#include <algorithm>
 
 #include "core/platform/Manual.h"
 #include "core/platform/Strings.h"
@@ -25,6 +28,26 @@ QWidget* ActiveParent() {
 
 QString Title() {
   return QApplication::applicationName();
+}
+
+// Beside its title a title bar holds the window's icon and buttons: this many heights of the
+// title's font leave room for them on the usual desktops.
+constexpr int kTitleBarRoom = 8;
+
+// The width a dialog needs for its title to show whole on the desktop's title bar, which is
+// drawn in a bold face about the size of the application's.
+int TitleBarWidth(const QString& title) {
+  QFont font = QApplication::font();
+  font.setBold(true);
+  const QFontMetrics metrics(font);
+  return metrics.horizontalAdvance(title) + kTitleBarRoom * metrics.height();
+}
+
+// A message box sizes itself for its text and buttons; its text is made wide enough that the
+// title shows whole as well.
+void MakeRoomForTitle(QMessageBox& box) {
+  if (auto* text = box.findChild<QLabel*>("qt_msgbox_label"))
+    text->setMinimumWidth(std::max(text->minimumWidth(), TitleBarWidth(box.windowTitle())));
 }
 
 std::optional<std::string> RunFileDialog(const bs::FileDialogOptions& o,
@@ -60,6 +83,7 @@ QString QtFilter(const std::string& filter) {
 
 void QtDialogs::ShowMessage(const std::string& text) {
   QMessageBox box(QMessageBox::NoIcon, Title(), ToQ(text), QMessageBox::Ok, ActiveParent());
+  MakeRoomForTitle(box);
   box.exec();
 }
 
@@ -68,6 +92,7 @@ bool QtDialogs::Confirm(const std::string& text, bs::ConfirmButtons buttons) {
   const auto choice =
       okCancel ? QMessageBox::Ok | QMessageBox::Cancel : QMessageBox::Yes | QMessageBox::No;
   QMessageBox box(QMessageBox::Question, "Confirm", ToQ(text), choice, ActiveParent());
+  MakeRoomForTitle(box);
   const int answer = box.exec();
   return answer == QMessageBox::Ok || answer == QMessageBox::Yes;
 }
@@ -80,12 +105,14 @@ std::string QtDialogs::InputBox(const std::string& caption, const std::string& p
 std::optional<std::string> QtDialogs::InputQuery(const std::string& caption,
                                                  const std::string& prompt,
                                                  const std::string& defaultAnswer) {
-  bool ok = false;
-  const QString answer = QInputDialog::getText(ActiveParent(), ToQ(caption), ToQ(prompt),
-                                               QLineEdit::Normal, ToQ(defaultAnswer), &ok);
-  if (!ok) return {};
+  QInputDialog dialog(ActiveParent());
+  dialog.setWindowTitle(ToQ(caption));
+  dialog.setLabelText(ToQ(prompt));
+  dialog.setTextValue(ToQ(defaultAnswer));
+  dialog.setMinimumWidth(TitleBarWidth(dialog.windowTitle()));
+  if (dialog.exec() != QDialog::Accepted) return {};
   // The answer goes into one-line fields: a pasted line break or tab becomes a space.
-  return bs::OnOneLine(FromQ(answer));
+  return bs::OnOneLine(FromQ(dialog.textValue()));
 }
 
 std::optional<std::string> QtDialogs::OpenFile(const bs::FileDialogOptions& options) {

@@ -1,31 +1,36 @@
 #include "gui/platform/QtPrinter.h"
 
 #include <QFontMetrics>
+#include <QFontMetricsF>
 #include <QPageLayout>
 #include <QPrinter>
 #include <algorithm>
+#include <cmath>
 
 #include "core/platform/Errors.h"
 #include "gui/platform/Drawing.h"
 #include "gui/platform/Text.h"
+#include "gui/platform/WidgetKit.h"
 
 namespace bs::gui {
 
 namespace {
 
 constexpr int kTabColumns = 8;
+// A place this close below a tab stop counts as standing on it (rounding of summed widths).
+constexpr qreal kSameStop = 1e-6;
 constexpr qreal kLeastMarginMm = 12;
 const char* const kUntitledJob = "Beamsmith";
 
 // One piece of text at its place on a printed row.
 struct Piece {
-  int x;
+  qreal x;
   QString text;
 };
 using Row = QList<Piece>;
 
 // The longest start of the text that fits the width (at least one character).
-int FittingLength(const QFontMetrics& metrics, const QString& text, int width) {
+int FittingLength(const QFontMetricsF& metrics, const QString& text, qreal width) {
   if (metrics.horizontalAdvance(text) <= width) return int(text.size());
   int low = 1, high = int(text.size());
   while (low < high) {
@@ -42,15 +47,17 @@ int FittingLength(const QFontMetrics& metrics, const QString& text, int width) {
 // Lays one line out in rows of the page width. A tab advances to the next multiple of the tab
 // width, measured from the row's start; a word that does not fit on a row that already holds
 // text goes to the next row, so a row ends at a space or tab, never inside a word or number.
-// Only a word wider than the whole page is cut.
-QList<Row> LayOut(const QString& line, const QFontMetrics& metrics, int tabWidth, int pageWidth) {
+// Only a word wider than the whole page is cut. Places are kept in fractions of a device pixel,
+// so that a column stays on its character grid however many characters stand before it.
+QList<Row> LayOut(const QString& line, const QFontMetricsF& metrics, qreal tabWidth,
+                  qreal pageWidth) {
   QList<Row> rows(1);
-  int x = 0;
+  qreal x = 0;
   qsizetype i = 0;
   while (i < line.size()) {
     const QChar c = line[i];
     if (c == '\t') {
-      x = (x / tabWidth + 1) * tabWidth;
+      x = (std::floor(x / tabWidth + kSameStop) + 1) * tabWidth;
       ++i;
       continue;
     }
@@ -68,7 +75,7 @@ QList<Row> LayOut(const QString& line, const QFontMetrics& metrics, int tabWidth
       x = 0;
     }
     while (x + metrics.horizontalAdvance(word) > pageWidth && word.size() > 1) {
-      const int fit = FittingLength(metrics, word, std::max(1, pageWidth - x));
+      const int fit = FittingLength(metrics, word, std::max<qreal>(1, pageWidth - x));
       rows.last().append({x, word.left(fit)});
       rows.append(Row());
       x = 0;
@@ -90,6 +97,12 @@ void KeepMargins(QPrinter& printer) {
 }
 
 }  // namespace
+
+QFont PrinterFont(int pointSize) {
+  QFont font = MonospacedFace();
+  font.setPointSize(pointSize);
+  return font;
+}
 
 QtPrinter::QtPrinter(QPrinter& printer) : printer_(printer) {}
 
@@ -124,12 +137,14 @@ void QtPrinter::BeginText(int pointSize) {
 }
 
 void QtPrinter::PrintWrapped(const QString& line) {
-  const QFontMetrics metrics(painter_.font(), &printer_);
-  const int tabWidth = std::max(1, kTabColumns * metrics.averageCharWidth());
+  const QFontMetricsF metrics(painter_.font(), &printer_);
+  const qreal tabWidth = std::max<qreal>(1, kTabColumns * metrics.averageCharWidth());
+  const int lineHeight = QFontMetrics(painter_.font(), &printer_).height();
+  const int ascent = QFontMetrics(painter_.font(), &printer_).ascent();
   for (const Row& row : LayOut(line, metrics, tabWidth, printer_.width())) {
-    if (y_ + metrics.height() > printer_.height() && y_ > 0) NewPage();
-    for (const Piece& piece : row) painter_.drawText(piece.x, y_ + metrics.ascent(), piece.text);
-    y_ += metrics.height();
+    if (y_ + lineHeight > printer_.height() && y_ > 0) NewPage();
+    for (const Piece& piece : row) painter_.drawText(QPointF(piece.x, y_ + ascent), piece.text);
+    y_ += lineHeight;
   }
 }
 

@@ -2,6 +2,8 @@
 // The platform's printer on QPrinter: the printer chosen in the print dialog (print to file
 // gives a PDF), as a text stream and as a canvas. Any QPaintDevice-backed QPrinter works, so
 // tests can print to a PDF file. Every job gets margins of at least 12 mm and its own title.
+// Everything prints in the monospaced face: the printouts are tables and sketches laid out with
+// tabs and spaces, which line up only when every character is as wide as the next.
 #include <QFont>
 #include <QPainter>
 #include <memory>
@@ -11,6 +13,9 @@
 class QPrinter;
 
 namespace bs::gui {
+
+// The printer's font at a size in points.
+QFont PrinterFont(int pointSize);
 
 class QtPrinter : public bs::Printer {
  public:
@@ -39,7 +44,7 @@ class QtPrinter : public bs::Printer {
 
   QPrinter& printer_;
   QPainter painter_;
-  QFont font_;
+  QFont font_ = PrinterFont(10);
   QString title_;  // of the next job
   int y_ = 0;
   int pages_ = 0;

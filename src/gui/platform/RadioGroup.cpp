@@ -1,10 +1,40 @@
 #include "gui/platform/RadioGroup.h"
 
+#include <QApplication>
+#include <QFontMetrics>
 #include <QKeyEvent>
+#include <QPointer>
+#include <QProxyStyle>
 #include <QVBoxLayout>
 #include <algorithm>
 
 namespace bs::gui {
+
+namespace {
+
+// The round indicator of an item no taller than the item's text: a group scaled down with its
+// window keeps its items apart instead of stacking full-size indicators onto each other.
+class TextHighIndicators : public QProxyStyle {
+ public:
+  int pixelMetric(PixelMetric metric, const QStyleOption* option,
+                  const QWidget* widget) const override {
+    const int size = QProxyStyle::pixelMetric(metric, option, widget);
+    const bool indicator =
+        metric == PM_ExclusiveIndicatorWidth || metric == PM_ExclusiveIndicatorHeight;
+    return indicator && widget ? std::min(size, QFontMetrics(widget->font()).ascent()) : size;
+  }
+};
+
+QStyle* ItemStyle() {
+  static QPointer<QStyle> style;
+  if (!style) {
+    style = new TextHighIndicators;
+    style->setParent(qApp);
+  }
+  return style;
+}
+
+}  // namespace
 
 RadioGroup::RadioGroup(const QString& title, const QStringList& items, QWidget* parent)
     : QGroupBox(title, parent), group_(new QButtonGroup(this)) {
@@ -14,6 +44,7 @@ RadioGroup::RadioGroup(const QString& title, const QStringList& items, QWidget* 
   for (int i = 0; i < items.size(); ++i) {
     auto* button = new QRadioButton(items[i], this);
     button->installEventFilter(this);
+    button->setStyle(ItemStyle());
     group_->addButton(button, i);
     layout->addWidget(button);
     buttons_.push_back(button);

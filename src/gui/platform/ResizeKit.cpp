@@ -1,7 +1,10 @@
 #include "gui/platform/ResizeKit.h"
 
+#include <QAbstractItemView>
+#include <QComboBox>
 #include <QEvent>
 #include <QFontMetricsF>
+#include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QTextEdit>
 #include <QWindow>
@@ -29,6 +32,13 @@ double TabChars(const QWidget* widget) {
   if (const auto* rich = qobject_cast<const QTextEdit*>(widget)) distance = rich->tabStopDistance();
   const double average = AverageCharWidth(widget->font());
   return average > 0 ? distance / average : 0;
+}
+
+// A box the user reads or types in: its text must stay readable on a small screen.
+bool IsBox(const QWidget* widget) {
+  return qobject_cast<const QLineEdit*>(widget) || qobject_cast<const QComboBox*>(widget) ||
+         qobject_cast<const QAbstractItemView*>(widget) ||
+         qobject_cast<const QPlainTextEdit*>(widget) || qobject_cast<const QTextEdit*>(widget);
 }
 
 void SetTabChars(QWidget* widget, double chars) {
@@ -62,7 +72,9 @@ void ResizeKit::Register(QWidget* control) {
 }
 
 ResizeKit::Placed ResizeKit::Record(QWidget* control) {
-  return {control, control->geometry(), FontPixels(control->font()), TabChars(control)};
+  const double pixels = FontPixels(control->font());
+  const int least = IsBox(control) ? std::min(int(std::lround(pixels)), kLeastBoxTextPixels) : 1;
+  return {control, control->geometry(), pixels, least, TabChars(control)};
 }
 
 void ResizeKit::Capture() {
@@ -97,7 +109,8 @@ void ResizeKit::Place(const Placed& p) const {
   const int right = int(std::lround((g.left() + g.width()) * rx));
   const int bottom = int(std::lround((g.top() + g.height()) * ry));
   p.widget->setGeometry(left, top, right - left, bottom - top);
-  p.widget->setFont(WithPixelSize(p.widget->font(), ScaledPixels(p.fontPixels)));
+  p.widget->setFont(
+      WithPixelSize(p.widget->font(), std::max(ScaledPixels(p.fontPixels), p.leastPixels)));
   if (p.tabChars > 0) SetTabChars(p.widget, p.tabChars);
 }
 

@@ -35,6 +35,9 @@ class ResizeKit : public QObject {
   // A font size given at the design size, in pixels at the present size: never below one pixel,
   // however small the window.
   int ScaledPixels(double designPixels) const;
+  // The text of a box (a one-line box, a list, a text box such as a report) shrinks with the
+  // window down to this size and no further, or stays at its design size where that is smaller.
+  static constexpr int kLeastBoxTextPixels = 11;
 
  signals:
   void ExitResize();
@@ -47,6 +50,7 @@ class ResizeKit : public QObject {
     QPointer<QWidget> widget;
     QRect geometry;
     double fontPixels;
+    int leastPixels;  // the smallest font size the control's text shrinks to
     double tabChars;  // a text box's tab stop in average character widths, 0 for other controls
   };
   static Placed Record(QWidget* control);

@@ -70,6 +70,19 @@ QFont ControlFont(int pixels, bool bold) {
   return font;
 }
 
+QFont MonospacedFace() {
+  QFont font(kMonospaced);
+  font.setStyleHint(QFont::TypeWriter);
+  font.setFixedPitch(true);
+  return font;
+}
+
+QFont Monospaced(int pixels) {
+  QFont font = MonospacedFace();
+  font.setPixelSize(pixels);
+  return font;
+}
+
 QFrame* SunkenPanel(QWidget* parent, const char* name, const QRect& geometry,
                     std::optional<QColor> fill, int lineWidth) {
   auto* panel = Placed(new QFrame(parent), name, geometry);

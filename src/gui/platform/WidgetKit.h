@@ -49,6 +49,9 @@ void SetTextColor(QWidget* widget, const QColor& color);
 inline constexpr const char* kComicSans = "Comic Sans MS";
 inline constexpr const char* kArial = "Arial";
 inline constexpr const char* kMsSansSerif = "MS Sans Serif";
+// The fixed-pitch face of tables and printouts (Debian package fonts-liberation, which the
+// program depends on anyway); another monospaced face stands in where it is missing.
+inline constexpr const char* kMonospaced = "Liberation Mono";
 
 // The family at a pixel size.
 QFont PixelFont(const QString& family, int pixels, bool bold = false);
@@ -56,6 +59,10 @@ QFont ComicSans(int pixels);
 QFont Arial(int pixels, bool bold = false);
 // The application's own font at a pixel size: the controls of the entry screens.
 QFont ControlFont(int pixels, bool bold = false);
+// The monospaced face, its size not set: every character as wide as the next, so that columns
+// laid out with spaces and tabs line up.
+QFont MonospacedFace();
+QFont Monospaced(int pixels);
 
 // ---- Controls -----------------------------------------------------------------------------------
 

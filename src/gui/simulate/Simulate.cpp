@@ -1,5 +1,6 @@
 #include "gui/simulate/Simulate.h"
 
+#include <QDate>
 #include <QMetaObject>
 
 #include "core/export/FileKinds.h"
@@ -20,8 +21,13 @@ namespace {
 
 using bs::simulate::SweepResult;
 
-constexpr int kColumn = 885;
-constexpr int kColumnWidth = 345;
+// The plots, two by two, and right of them a column of entries, results and buttons, wide enough
+// for the lines of the results in their monospaced face.
+constexpr int kPlotWidth = 400;
+constexpr int kPlotHeight = 415;
+constexpr int kColumn = 825;
+constexpr int kColumnWidth = 405;
+constexpr int kResultsPixels = 11;
 
 QLabel* Caption(QWidget* parent, const char* name, const QString& text, const QRect& where) {
   return WhiteLabel(parent, name, text, where, Arial(15));
@@ -52,11 +58,14 @@ TSimulateForm::TSimulateForm(QWidget* owner, bool fromDesign)
   HideItem(File1->menuAction());
   HideItem(Task->menuAction());
   if (fromDesign_) estimate_ = bs::exporting::DesignReportEstimate(bs::YagiVar::Global());
-  Charts = new SimulateCharts(Client());
-  const std::pair<QChartView*, QRect> charts[] = {{Charts->GainChart, {10, 44, 430, 415}},
-                                                  {Charts->SwrChart, {445, 44, 430, 415}},
-                                                  {Charts->EPlaneChart, {10, 464, 430, 415}},
-                                                  {Charts->HPlaneChart, {445, 464, 430, 415}}};
+  Charts = std::make_unique<SimulateCharts>(Client());
+  const int right = 15 + kPlotWidth;
+  const int lower = 49 + kPlotHeight;
+  const std::pair<QChartView*, QRect> charts[] = {
+      {Charts->GainChart, {10, 44, kPlotWidth, kPlotHeight}},
+      {Charts->SwrChart, {right, 44, kPlotWidth, kPlotHeight}},
+      {Charts->EPlaneChart, {10, lower, kPlotWidth, kPlotHeight}},
+      {Charts->HPlaneChart, {right, lower, kPlotWidth, kPlotHeight}}};
   for (const auto& [chart, geometry] : charts) {
     chart->setGeometry(geometry);
     ResizeKit1->Register(chart);
@@ -64,6 +73,7 @@ TSimulateForm::TSimulateForm(QWidget* owner, bool fromDesign)
   BuildEntries();
   BuildButtons();
   BuildResults();
+  ShowPlannedSweep();
   SetRunning(false);
   FinishLayout();
   // Entries, then the run, the results and the buttons under them.
@@ -92,6 +102,8 @@ void TSimulateForm::BuildEntries() {
                            {kColumn + kColumnWidth - 190, 154, 190, 28}, Arial(15));
   connect(ComboBox1, &QComboBox::currentIndexChanged, this,
           GuardedSlot(this, &TSimulateForm::ComboBox1Change));
+  connect(Edit3, &QLineEdit::textChanged, this,
+          GuardedSlot(this, &TSimulateForm::ShowPlannedSweep));
 }
 
 void TSimulateForm::BuildButtons() {
@@ -120,11 +132,11 @@ void TSimulateForm::BuildResults() {
   ResizeKit1->Register(ProgressBar1);
   ProgressBar1->setValue(0);
   StatusLabel = Caption(Client(), "StatusLabel", "", {kColumn, 268, kColumnWidth, 24});
-  QFont mono = PixelFont("Liberation Mono", 10);
-  mono.setStyleHint(QFont::Monospace);
-  Memo1 = MakeMemo(Client(), "Memo1", {kColumn, 298, kColumnWidth, 482}, mono);
+  Memo1 =
+      MakeMemo(Client(), "Memo1", {kColumn, 298, kColumnWidth, 482}, Monospaced(kResultsPixels));
   Memo1->setReadOnly(true);
-  Memo1->setLineWrapMode(QPlainTextEdit::NoWrap);
+  // Lines too long for a box made small with its window wrap, and nothing hides at the right.
+  Memo1->setLineWrapMode(QPlainTextEdit::WidgetWidth);
   Memo1->setPlainText(
       "Run sweeps the element table with the NEC-2 engine nec2c\n"
       "(Debian package nec2c): free space, the parasitic elements\n"
@@ -146,6 +158,14 @@ void TSimulateForm::ComboBox1Change() {
   Edit3->setText(ComboBox1->currentIndex() == 1 ? "200" : "50");
 }
 
+// Before a sweep the plots show the design frequency and the SWR reference of the entries.
+void TSimulateForm::ShowPlannedSweep() {
+  if (result_) return;
+  long double reference = 0;
+  if (!bs::TryStrToFloat(FromQ(Edit3->text()), reference)) return;
+  Charts->Clear(bs::YagiVar::Global().DesignFreq, static_cast<double>(reference));
+}
+
 void TSimulateForm::ContentsHTML1Click() {
   TYagibaseform::ContentsHTML1Click();
   ShowManualTopic("\\Zuzo.chm", 150);
@@ -161,6 +181,7 @@ void TSimulateForm::RunButtonClick() {
       bs::exporting::NecSweepRequest(bs::YagiVar::Global(), options);
   request.referenceOhm = static_cast<double>(StrToFloat(FromQ(Edit3->text())));
   bs::simulate::CheckSweepRequest(request);
+  running_ = {request.designMhz, bs::YagiVar::Global().NumDirectors, options.folded};
   if (bs::simulate::FindProgram(request.engine).empty())
     throw bs::simulate::EngineMissingError(bs::simulate::kEngineMissing);
   StopWorker();
@@ -205,6 +226,7 @@ void TSimulateForm::Finished(std::optional<SweepResult> result, const std::strin
   finished_ = true;
   if (result) {
     result_ = std::move(result);
+    simulated_ = running_;
     Charts->Show(*result_);
     Memo1->setPlainText(ToQ(bs::simulate::DesignFiguresText(*result_, estimate_) + "\n" +
                             bs::simulate::SweepRowsText(*result_)));
@@ -243,8 +265,13 @@ void TSimulateForm::PrintButtonClick() {
   const int line = width / 55;
   printer.SetFontSize(10);
   int y = margin;
-  for (const auto& text : Lines(bs::simulate::DesignFiguresText(*result_, estimate_))) {
-    printer.TextOut(margin, y, text);
+  const std::string date = FromQ(QDate::currentDate().toString(Qt::ISODate));
+  for (const std::string& block : {bs::simulate::PrintHeading(simulated_, date),
+                                   bs::simulate::DesignFiguresText(*result_, estimate_)}) {
+    for (const auto& text : Lines(block)) {
+      printer.TextOut(margin, y, text);
+      y += line;
+    }
     y += line;
   }
   y += line;

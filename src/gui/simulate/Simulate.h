@@ -41,7 +41,7 @@ class TSimulateForm : public TYagibaseform {
   QPushButton* PrintButton;
   QPushButton* CsvButton;
   QPushButton* BackButton;
-  SimulateCharts* Charts;
+  std::unique_ptr<SimulateCharts> Charts;
 
   void RunButtonClick();
   void CancelButtonClick();
@@ -61,6 +61,7 @@ class TSimulateForm : public TYagibaseform {
   void BuildButtons();
   void BuildResults();
   void SetRunning(bool running);
+  void ShowPlannedSweep();
   void StopWorker();
   void ShowProgress(int done, int total);
   void Finished(std::optional<bs::simulate::SweepResult> result, const std::string& error,
@@ -69,6 +70,8 @@ class TSimulateForm : public TYagibaseform {
   bool fromDesign_;
   bs::simulate::ReportEstimate estimate_;
   std::optional<bs::simulate::SweepResult> result_;
+  bs::simulate::SimulatedDesign running_;    // the design of the sweep under way
+  bs::simulate::SimulatedDesign simulated_;  // the design of the result shown
   std::thread worker_;
   std::atomic<bool> cancel_{false};
   bool finished_ = true;

@@ -1,8 +1,10 @@
 #include "gui/simulate/SimulateCharts.h"
 
+#include <QFontMetricsF>
 #include <QLineSeries>
 #include <QPolarChart>
 #include <QValueAxis>
+#include <QtGlobal>
 #include <algorithm>
 #include <cmath>
 
@@ -14,6 +16,11 @@ using bs::simulate::SweepResult;
 
 // Gains this far below the peak sit on the rim of a polar plot.
 constexpr double kPolarRangeDb = 30;
+constexpr double kRingStepDb = 5;
+// Room left of a polar plot for its ring labels, and the gap on each side of the angle labels,
+// left of which they stand.
+constexpr int kRingLabelRoom = 40;
+constexpr double kRingLabelGap = 4;
 constexpr double kMaxSwrShown = 10;
 
 QChartView* NewView(QWidget* parent, const char* name, QChart* chart) {
@@ -76,8 +83,9 @@ struct FrequencyAxes {
 };
 FrequencyAxes AddFrequencyAxes(QChart* chart, const SweepResult& r, QValueAxis* left,
                                QValueAxis* right) {
-  const double f0 = r.points.empty() ? 0 : r.points.front().mhz;
-  const double f1 = r.points.empty() ? 1 : r.points.back().mhz;
+  // Before a sweep the axis spans the default sweep around the design frequency.
+  const double f0 = r.points.empty() ? r.designMhz * 0.95 : r.points.front().mhz;
+  const double f1 = r.points.empty() ? r.designMhz * 1.05 : r.points.back().mhz;
   auto* x = Axis("MHz", f0, f1 > f0 ? f1 : f0 + 1);
   chart->addAxis(x, Qt::AlignBottom);
   chart->addAxis(left, Qt::AlignLeft);
@@ -135,7 +143,33 @@ void ShowSwr(QChart* chart, const SweepResult& r) {
   MarkDesign(chart, r.designMhz, axes.x, axes.left);
 }
 
-void ShowCut(QPolarChart* chart, const QString& title, const PatternCut& cut) {
+}  // namespace
+
+SimulateCharts::SimulateCharts(QWidget* parent)
+    : GainChart(NewView(parent, "GainChart", new QChart)),
+      SwrChart(NewView(parent, "SwrChart", new QChart)),
+      EPlaneChart(NewView(parent, "EPlaneChart", new QPolarChart)),
+      HPlaneChart(NewView(parent, "HPlaneChart", new QPolarChart)),
+      eLabels_(static_cast<QPolarChart*>(EPlaneChart->chart())),
+      hLabels_(static_cast<QPolarChart*>(HPlaneChart->chart())) {}
+
+void SimulateCharts::Clear(double designMhz, double referenceOhm) {
+  SweepResult planned;
+  planned.designMhz = designMhz;
+  planned.referenceOhm = referenceOhm;
+  Show(planned);
+}
+
+void SimulateCharts::Show(const SweepResult& result) {
+  ShowGain(GainChart->chart(), result);
+  ShowSwr(SwrChart->chart(), result);
+  ShowCut(EPlaneChart, eLabels_, "E-plane", result.ePlane);
+  ShowCut(HPlaneChart, hLabels_, "H-plane", result.hPlane);
+}
+
+void SimulateCharts::ShowCut(QChartView* view, RingLabels& labels, const QString& title,
+                             const PatternCut& cut) {
+  auto* chart = static_cast<QPolarChart*>(view->chart());
   ResetChart(
       chart,
       cut.points.empty()
@@ -144,40 +178,66 @@ void ShowCut(QPolarChart* chart, const QString& title, const PatternCut& cut) {
   double peak = -1e9;
   for (const auto& p : cut.points) peak = std::max(peak, p.gainDbi);
   if (cut.points.empty()) peak = 0;
-  const double top = std::ceil(peak / 5) * 5;
-  const double floor = top - kPolarRangeDb - 5;
+  const double top = std::ceil(peak / kRingStepDb) * kRingStepDb;
+  const double floor = top - kPolarRangeDb - kRingStepDb;
   auto* angle = Axis("", 0, 360);
   angle->setTickCount(13);
   angle->setLabelFormat("%d");
-  auto* radius = Axis("dBi", floor, top);
-  radius->setTickCount(static_cast<int>((top - floor) / 5) + 1);
+  auto* radius = Axis("", floor, top);
+  radius->setTickCount(static_cast<int>((top - floor) / kRingStepDb) + 1);
+  radius->setLabelsVisible(false);
   chart->addAxis(angle, QPolarChart::PolarOrientationAngular);
   chart->addAxis(radius, QPolarChart::PolarOrientationRadial);
   auto* series = Series("dBi", QColor(0, 90, 170));
   for (const auto& p : cut.points) series->append(p.angleDeg, std::max(p.gainDbi, floor));
   Attach(chart, series, angle, radius);
   chart->legend()->hide();
+  labels.Show(floor, top, kRingStepDb);
 }
 
-}  // namespace
-
-SimulateCharts::SimulateCharts(QWidget* parent)
-    : GainChart(NewView(parent, "GainChart", new QChart)),
-      SwrChart(NewView(parent, "SwrChart", new QChart)),
-      EPlaneChart(NewView(parent, "EPlaneChart", new QPolarChart)),
-      HPlaneChart(NewView(parent, "HPlaneChart", new QPolarChart)) {
-  Clear();
+SimulateCharts::RingLabels::RingLabels(QPolarChart* chart) : chart_(chart) {
+  chart_->setMargins(QMargins(kRingLabelRoom, 4, 4, 4));
+  placing_ = QObject::connect(chart_, &QChart::plotAreaChanged, chart_, [this] { Place(); });
 }
 
-void SimulateCharts::Clear() {
-  Show({});
+SimulateCharts::RingLabels::~RingLabels() {
+  QObject::disconnect(placing_);
 }
 
-void SimulateCharts::Show(const SweepResult& result) {
-  ShowGain(GainChart->chart(), result);
-  ShowSwr(SwrChart->chart(), result);
-  ShowCut(static_cast<QPolarChart*>(EPlaneChart->chart()), "E-plane", result.ePlane);
-  ShowCut(static_cast<QPolarChart*>(HPlaneChart->chart()), "H-plane", result.hPlane);
+void SimulateCharts::RingLabels::Show(double floorDbi, double topDbi, double stepDb) {
+  qDeleteAll(labels_);
+  labels_.clear();
+  gains_.clear();
+  floor_ = floorDbi;
+  top_ = topDbi;
+  // The rings above the centre, and "dBi" over them; the centre needs no label.
+  const auto add = [this](const QString& text, double gain) {
+    auto* label = new QGraphicsSimpleTextItem(text, chart_);
+    label->setFont(chart_->axes().isEmpty() ? chart_->font()
+                                            : chart_->axes().front()->labelsFont());
+    label->setBrush(QColor(90, 90, 90));
+    labels_ << label;
+    gains_ << gain;
+  };
+  for (double gain = topDbi; gain > floorDbi + stepDb / 2; gain -= stepDb)
+    add(QString::number(gain), gain);
+  add("dBi", topDbi + stepDb);
+  Place();
+}
+
+void SimulateCharts::RingLabels::Place() {
+  if (labels_.isEmpty()) return;
+  const QRectF area = chart_->plotArea();
+  const double rim = area.width() / 2;
+  // Right-aligned left of the widest angle label ("270" on the left of the rim).
+  const double right = area.left() -
+                       QFontMetricsF(labels_.front()->font()).horizontalAdvance("270") -
+                       2 * kRingLabelGap;
+  for (qsizetype i = 0; i < labels_.size(); ++i) {
+    const double r = (gains_[i] - floor_) / (top_ - floor_) * rim;
+    const QRectF box = labels_[i]->boundingRect();
+    labels_[i]->setPos(right - box.width(), area.center().y() - r - box.height() / 2);
+  }
 }
 
 void SimulateCharts::Render(QPainter& painter, const QRectF& target) {

@@ -3,7 +3,9 @@
 // feed impedance against frequency (both with the design frequency marked), and the E-plane
 // and H-plane pattern cuts at the design frequency as polar plots.
 #include <QChartView>
+#include <QGraphicsSimpleTextItem>
 #include <QPainter>
+#include <QPolarChart>
 
 #include "core/simulate/Sweep.h"
 
@@ -13,8 +15,9 @@ class SimulateCharts {
  public:
   explicit SimulateCharts(QWidget* parent);
 
-  // Empty plots with their titles and axes.
-  void Clear();
+  // Empty plots with their titles and axes, for a sweep around the design frequency whose SWR
+  // is taken against the reference.
+  void Clear(double designMhz, double referenceOhm);
   void Show(const bs::simulate::SweepResult& result);
   // The four plots side by side in two rows, drawn into the rectangle (for printing).
   void Render(QPainter& painter, const QRectF& target);
@@ -23,6 +26,32 @@ class SimulateCharts {
   QChartView* SwrChart;
   QChartView* EPlaneChart;
   QChartView* HPlaneChart;
+
+ private:
+  // The gain of each ring of a polar plot, written beside the plot rather than on its 0 degree
+  // line, where the main lobe lies.
+  class RingLabels {
+   public:
+    explicit RingLabels(QPolarChart* chart);
+    ~RingLabels();
+    RingLabels(const RingLabels&) = delete;
+    RingLabels& operator=(const RingLabels&) = delete;
+    void Show(double floorDbi, double topDbi, double stepDb);
+    void Place();
+
+   private:
+    QPolarChart* chart_;
+    QMetaObject::Connection placing_;
+    QList<QGraphicsSimpleTextItem*> labels_;
+    QList<double> gains_;
+    double floor_ = 0;
+    double top_ = 1;
+  };
+  void ShowCut(QChartView* view, RingLabels& labels, const QString& title,
+               const bs::simulate::PatternCut& cut);
+
+  RingLabels eLabels_;
+  RingLabels hLabels_;
 };
 
 }  // namespace bs::gui
