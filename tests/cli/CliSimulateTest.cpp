@@ -44,6 +44,16 @@ TEST(CliSimulateTest, CsvAndJsonOfASweep) {
   EXPECT_NEAR(value["reportEstimate"]["gainDbi"].get<double>(), 12.67, 0.01);
 }
 
+// The report gives no gain for a design without directors, so the sweep shows none beside it.
+TEST(CliSimulateTest, NoReportEstimateWithoutDirectors) {
+  if (!HaveNec2c()) GTEST_SKIP() << "nec2c is not installed";
+  const auto json = RunCli({"simulate", "--directors", "0", "--steps", "1", "--json"});
+  ASSERT_EQ(json.status, 0) << json.err;
+  EXPECT_FALSE(nlohmann::json::parse(json.out).contains("reportEstimate"));
+  const auto text = RunCli({"simulate", "--directors", "0", "--steps", "1"});
+  EXPECT_EQ(text.out.find("report"), std::string::npos) << text.out;
+}
+
 TEST(CliSimulateTest, YagFileIsSimulatedAsTyped) {
   if (!HaveNec2c()) GTEST_SKIP() << "nec2c is not installed";
   const auto r =

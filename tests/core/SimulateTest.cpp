@@ -59,6 +59,23 @@ TEST(NecOutputTest, FrequencyWithoutNumbersIsFailedAndTheOthersKept) {
   EXPECT_DOUBLE_EQ(blocks[2].impedance.real(), 894.72);
 }
 
+// An engine that prints infinities has no result there: the frequency is failed, never a
+// number shown as "inf" or marked good.
+TEST(NecOutputTest, InfinitiesMarkTheFrequencyFailed) {
+  for (const auto& [from, to] :
+       {std::pair{"2.8457E+01 -1.5984E+01", "inf -inf"},
+        {"   -999.99     7.91     7.91", "   -999.99     inf      inf "}}) {
+    std::string text = testing_support::TestData("nec_sweep.out");
+    const auto at = text.find(from);
+    ASSERT_NE(at, std::string::npos) << from;
+    text.replace(at, std::string(from).size(), to);
+    const auto blocks = ReadNecOutput(text);
+    ASSERT_EQ(blocks.size(), 3u);
+    EXPECT_TRUE(blocks[0].failed) << to;
+    EXPECT_FALSE(blocks[1].failed);
+  }
+}
+
 TEST(NecOutputTest, TruncatedOutputMarksTheUnfinishedFrequencyFailed) {
   const std::string text = testing_support::TestData("nec_sweep.out");
   const auto cut = text.find("ANTENNA INPUT PARAMETERS", text.find("FREQUENCY : 1.4600E+02"));

@@ -142,7 +142,8 @@ bs::simulate::SweepRequest NecSweepRequest(const bs::YagiVar::State& s, const Ne
 
 bs::simulate::ReportEstimate DesignReportEstimate(const bs::YagiVar::State& s) {
   bs::simulate::ReportEstimate estimate;
-  estimate.present = true;
+  // The report gives no gain or beamwidth for a design without directors.
+  estimate.present = s.NumDirectors > 0;
   estimate.gainDbi = static_cast<double>(bs::design::GainDbi(s.DirectorGain));
   estimate.beamwidthDeg = static_cast<double>(bs::design::BeamWidth(s.DirectorGain));
   return estimate;

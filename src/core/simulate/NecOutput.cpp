@@ -27,14 +27,16 @@ std::vector<std::string_view> Tokens(std::string_view line) {
   return tokens;
 }
 
-// A number in nec2c's C-locale form; NaN for anything else ("-NAN", "nan", text).
+// A finite number in nec2c's C-locale form; NaN for anything else ("-NAN", "inf", text): an
+// engine that prints an infinity has no result for that frequency.
 double Number(std::string_view token) {
   double value = std::numeric_limits<double>::quiet_NaN();
   const char* first = token.data();
   const char* last = token.data() + token.size();
   if (first != last && *first == '+') ++first;
   const auto [end, err] = std::from_chars(first, last, value);
-  if (err != std::errc() || end != last) return std::numeric_limits<double>::quiet_NaN();
+  if (err != std::errc() || end != last || !std::isfinite(value))
+    return std::numeric_limits<double>::quiet_NaN();
   return value;
 }
 
