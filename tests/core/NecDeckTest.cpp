@@ -155,6 +155,22 @@ TEST_F(NecDeckTest, NoDesignNoDeck) {
   EXPECT_THROW(NecDeckText(state, {true}), bs::Error);
 }
 
+// A reflector typed 357000 instead of 357 would ask nec2c for gigabytes: refused with the
+// size, before any engine runs; a 100-director design is far inside the bound.
+TEST_F(NecDeckTest, ModelTooLargeForMemoryIsRefused) {
+  ExampleA();
+  entries.edit[bs::design::kDirectorsBox] = "100";
+  Calculate();
+  EXPECT_NO_THROW(NecDeckText(state, {}));
+  state.ReflectorLength = 357000;
+  try {
+    NecDeckText(state, {});
+    FAIL() << "not refused";
+  } catch (const bs::Error& e) {
+    EXPECT_NE(std::string(e.what()).find("GB of memory"), std::string::npos) << e.what();
+  }
+}
+
 TEST(NecSegmentsTest, OddCountsOfAtMostAFortiethWavelength) {
   struct Case {
     double length, lambda;

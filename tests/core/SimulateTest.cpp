@@ -340,6 +340,27 @@ TEST(SweepTest, FailingEngineGivesItsMessage) {
   }
 }
 
+// An engine that fails with its message in the output file (and exit code 252, as nec2c does
+// when it runs out of memory) is reported by that message, not by the missing results.
+TEST(SweepTest, EngineMessageFromItsOutputFile) {
+  ScratchFolder dir;
+  SweepRequest request;
+  request.designMhz = 144.1;
+  request.steps = 3;
+  request.engine = dir.Script(
+      "memory-nec2c",
+      "for a in \"$@\"; do case $a in -o*) out=${a#-o};; esac; done\n"
+      "printf ' NEC-2 output\\n\\n  A memory allocation request has failed\\n\\n' > \"$out\"\n"
+      "exit 252\n");
+  try {
+    RunSweep(request, {}, {});
+    FAIL() << "no error";
+  } catch (const SimulationError& e) {
+    EXPECT_STREQ(e.what(),
+                 "nec2c ended with exit code 252: A memory allocation request has failed.");
+  }
+}
+
 const char* kThreeElements =
     "CM three-element test model\r\nCE\r\n"
     "GW 1 11 -0.4 -0.5 0 -0.4 0.5 0 0.005\r\nGW 2 11 0 -0.48 0 0 0.48 0 0.005\r\n"

@@ -10,6 +10,7 @@
 #include "core/export/ElementTable.h"
 #include "core/export/MaaFile.h"
 #include "core/platform/Errors.h"
+#include "core/platform/Numbers.h"
 #include "core/platform/TextFile.h"
 #include "core/simulate/NecCards.h"
 
@@ -57,6 +58,19 @@ std::string Comments(const bs::YagiVar::State& s, bool folded) {
   return cards + kCardEnd + "CE" + kCardEnd;
 }
 
+// nec2c holds a complex matrix of segments by segments (16 bytes a term) for every run, and a
+// sweep runs one per core: a model beyond a gibibyte of matrix is a typing slip (a length in
+// micrometres, a digit too many), refused before any engine starts.
+void RefuseModelTooLarge(const std::vector<TaggedWire>& wires) {
+  long long segments = 0;
+  for (const TaggedWire& t : wires) segments += t.segments;
+  if (segments <= kMaxModelSegments) return;
+  const double gigabytes = static_cast<double>(segments) * static_cast<double>(segments) * 16 / 1e9;
+  throw bs::Error("The model has " + std::to_string(segments) +
+                  " segments: nec2c would need about " + bs::FormatFixed(gigabytes, 3, 1, '.') +
+                  " GB of memory for each run. Check the element lengths.");
+}
+
 std::vector<TaggedWire> ModelWires(const bs::YagiVar::State& s, bool folded) {
   const ElementTable table = NonMetalElementTable(s);
   std::vector<Wire> wires;
@@ -78,6 +92,7 @@ std::vector<TaggedWire> ModelWires(const bs::YagiVar::State& s, bool folded) {
           "first.");
     tagged.push_back({w, SegmentCount(WireLength(w), lambda)});
   }
+  RefuseModelTooLarge(tagged);
   return tagged;
 }
 

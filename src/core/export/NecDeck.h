@@ -29,6 +29,9 @@ struct NecOptions {
 };
 
 inline constexpr double kSegmentsPerWavelength = 40;
+// The most segments a model may have: a matrix of one gibibyte (8192 squared terms of 16
+// bytes).
+inline constexpr long long kMaxModelSegments = 8192;
 inline constexpr double kThinWireRadii = 8;
 
 // The number of segments of a wire: odd, at least 1, each no longer than lambda / 40.

@@ -8,7 +8,9 @@
 #include <mutex>
 #include <thread>
 
+#include "core/platform/Errors.h"
 #include "core/platform/Process.h"
+#include "core/platform/Strings.h"
 #include "core/platform/TextFile.h"
 #include "core/simulate/NecCards.h"
 #include "core/simulate/NecOutput.h"
@@ -58,6 +60,9 @@ std::string TaskDeck(const SweepRequest& request, const std::vector<double>& fre
   return deck + EndCard();
 }
 
+// At most this much of what the engine said goes into a message.
+constexpr std::size_t kMaxSaidCharacters = 200;
+
 std::string FirstLine(const std::string& text) {
   const auto end = text.find('\n');
   return text.substr(0, end);
@@ -77,12 +82,30 @@ void CheckEnd(const ProcessResult& run, const SweepRequest& request) {
   }
 }
 
-// nec2c stopped with an error: its own error line from the output when there is one, else
-// the exit code and the first line it wrote to standard error.
+// The last line of text in the engine's output file, where nec2c writes some of its errors
+// ("A memory allocation request has failed"); empty when there is none or it cannot be read.
+std::string LastOutputLine(const std::string& outputPath) {
+  constexpr std::size_t kMaxFailedOutputBytes = 16u * 1024 * 1024;
+  std::string text;
+  try {
+    text = bs::ReadFileBytes(outputPath, kMaxFailedOutputBytes);
+  } catch (const bs::Error&) {
+    return {};
+  }
+  const auto end = text.find_last_not_of(" \t\r\n");
+  if (end == std::string::npos) return {};
+  const auto before = text.find_last_of("\r\n", end);
+  const std::size_t start = before == std::string::npos ? 0 : before + 1;
+  return std::string(bs::Trim(std::string_view(text).substr(start, end + 1 - start)));
+}
+
+// nec2c stopped with an error: its exit code and what it said, the first line it wrote to
+// standard error or else the last line of its output, never a symptom of the missing results.
 [[noreturn]] void ThrowEngineFailure(const ProcessResult& run, const std::string& outputPath) {
-  if (std::filesystem::exists(outputPath)) ReadNecOutputFile(outputPath);
   std::string message = "nec2c ended with exit code " + std::to_string(run.exitCode);
-  if (!run.errorText.empty()) message += ": " + FirstLine(run.errorText);
+  const std::string said =
+      !run.errorText.empty() ? FirstLine(run.errorText) : LastOutputLine(outputPath);
+  if (!said.empty()) message += ": " + bs::VisibleText(said.substr(0, kMaxSaidCharacters));
   throw SimulationError(message + ".");
 }
 
