@@ -1,6 +1,9 @@
 // "simulate" and "design --nec": the NEC-2 model and the nec2c sweep from the command line.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <nlohmann/json.hpp>
 
 #include "cli/CliRunner.h"
@@ -110,6 +113,36 @@ TEST(CliSimulateTest, SweepNumbersAreTypedWithTheLocalesSeparator) {
   EXPECT_EQ(value["referenceOhm"], 37.5);
   EXPECT_NEAR(value["points"][0]["mhz"].get<double>(), 144.1 * 0.975, 1e-6);
   EXPECT_EQ(RunCli(with({"--span", "2.5", "--reference", "37.5"}), *comma).out, typed.out);
+}
+
+// An interrupt, a SIGTERM or a SIGHUP to a running sweep ends every engine and removes their
+// folder before the program goes, by the signal it got.
+TEST(CliSimulateTest, SignalsEndTheEnginesAndRemoveTheirFolder) {
+  const std::string dir = cli_test::WorkDir() + "/signals";
+  for (const char* signal : {"INT", "TERM", "HUP"}) {
+    std::filesystem::remove_all(dir);
+    std::filesystem::create_directories(dir + "/bin");
+    std::filesystem::create_directories(dir + "/tmp");
+    {
+      std::ofstream engine(dir + "/bin/nec2c");
+      engine << "#!/bin/sh\necho $$ >> " << dir << "/pids\nexec sleep 60\n";
+    }
+    std::filesystem::permissions(dir + "/bin/nec2c", std::filesystem::perms::owner_all);
+    const std::string script =
+        "cd '" + dir + "'\nPATH='" + dir + "/bin':\"$PATH\" TMPDIR='" + dir + "/tmp' '" +
+        BEAMSMITH_CLI +
+        "' simulate --steps 3 >/dev/null 2>&1 & cli=$!; "
+        "for i in $(seq 100); do [ -s pids ] && break; sleep 0.1; done; "
+        "kill -" +
+        signal +
+        " $cli; wait $cli; echo $? > status; "
+        "for p in $(cat pids); do kill -0 $p 2>/dev/null && echo alive >> left; done; "
+        "ls tmp >> left";
+    std::ofstream(dir + "/run.sh") << script << "\n";
+    ASSERT_EQ(std::system(("sh '" + dir + "/run.sh'").c_str()), 0);
+    EXPECT_NE(cli_test::ReadFile(dir + "/status"), "0\n") << signal;
+    EXPECT_EQ(cli_test::ReadFile(dir + "/left"), "") << signal;
+  }
 }
 
 }  // namespace

@@ -17,6 +17,8 @@
 #include "core/export/NecDeck.h"
 #include "core/export/YagFile.h"
 #include "core/platform/Errors.h"
+#include "core/platform/Process.h"
+#include "core/simulate/SimulationError.h"
 #include "core/simulate/Sweep.h"
 #include "core/simulate/SweepReport.h"
 #include "core/state/YagiVar.h"
@@ -142,7 +144,15 @@ class SimulateCommand final : public Command {
             << std::flush;
         if (done == total) err << "\n";
       };
-    return bs::simulate::RunSweep(request, progress, {});
+    // An interrupt ends the engines and removes their folder before the program goes.
+    bs::InterruptGuard interrupt;
+    try {
+      return bs::simulate::RunSweep(request, progress,
+                                    [&interrupt] { return interrupt.Caught() != 0; });
+    } catch (const bs::simulate::SimulationCancelled&) {
+      if (interrupt.Caught()) interrupt.EndByCaughtSignal();
+      throw;
+    }
   }
 
   DesignRequest design_;

@@ -90,4 +90,20 @@ class ScratchFolder {
   std::filesystem::path path_;
 };
 
+// While it lives, an interrupt (SIGINT, a terminal's Ctrl-C), SIGTERM or SIGHUP only sets a
+// flag, so that a long run polls it, ends its child processes and removes its scratch folder
+// before the program goes; the previous handlers come back when it ends. One at a time.
+class InterruptGuard {
+ public:
+  InterruptGuard();
+  ~InterruptGuard();
+  InterruptGuard(const InterruptGuard&) = delete;
+  InterruptGuard& operator=(const InterruptGuard&) = delete;
+
+  // The signal caught, or 0.
+  int Caught() const;
+  // Ends the program by the caught signal, as it would have ended without the guard.
+  [[noreturn]] void EndByCaughtSignal();
+};
+
 }  // namespace bs
