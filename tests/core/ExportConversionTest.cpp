@@ -129,11 +129,12 @@ TEST(ElementTableTest, NonMetalLengthsOfAThroughBoomDesign) {
   s.DirLength[2] = 933;
   s.DirSpacing[2] = 374;
   const auto table = bs::exporting::NonMetalElementTable(s);
-  EXPECT_EQ(table.reflector.length, 1000);
+  const double c = bs::exporting::DesignBoomCorrectionMm(s);
+  EXPECT_DOUBLE_EQ(table.reflector.length, 1007.4 - c) << "less the correction, not rounded";
   EXPECT_EQ(table.reflector.position, -416);
   EXPECT_EQ(table.driven.length, 980) << "the driven element is never converted";
   ASSERT_EQ(table.directors.size(), 2u);
-  EXPECT_EQ(table.directors[0].length, 934);
+  EXPECT_DOUBLE_EQ(table.directors[0].length, 941 - c);
   EXPECT_EQ(table.directors[1].position, 530);
   s.BoomMount = u'N';
   EXPECT_EQ(bs::exporting::NonMetalElementTable(s).reflector.length, 1007.4);

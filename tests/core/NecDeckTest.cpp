@@ -112,11 +112,13 @@ TEST_F(NecDeckTest, MetalBoomDesignIsModelledWithItsNonMetalLengths) {
   const std::string deck = NecDeckText(state, {});
   const auto wires = Named(ParseDeck(deck), "GW");
   EXPECT_NEAR(Length(wires[0]), 0.98004, 1e-5);  // the dipole gets no correction
-  EXPECT_NEAR(Length(wires[1]), 1.016, 1e-9);    // round(1025.86 - 9.44)
-  EXPECT_NEAR(Length(wires[2]), 0.927, 1e-9);    // round(936.32 - 9.44)
+  // Less the correction, not rounded: the same antenna whichever way it was entered.
+  const double c = bs::exporting::DesignBoomCorrectionMm(state);
+  EXPECT_NEAR(Length(wires[1]), (state.ReflectorLength - c) / 1000, 1e-5);
+  EXPECT_NEAR(Length(wires[2]), (state.DirLength[1] - c) / 1000, 1e-5);
   EXPECT_NE(
       deck.find("CM Designed bonded through a metal boom; modelled with non-metal lengths:\r\n"
-                "CM reflector and directors less the boom correction, 9.44 mm (whole mm)"),
+                "CM reflector and directors less the boom correction, 9.44 mm\r\n"),
       std::string::npos);
   for (const auto& line : testing_support::SplitLines(deck)) EXPECT_LE(line.size(), 80u) << line;
 }

@@ -33,10 +33,11 @@ ElementTable NonMetalElementTable(const State& s) {
   ElementTable table = ReadElementTable(s);
   const bs::design::Mounting& from = bs::design::MountingFromCode(s.BoomMount);
   if (!from.ThroughMetalBoom()) return table;
-  const double c = DesignBoomCorrectionMm(s);
+  // Less the mounting's share of the correction, not rounded: the model is the antenna as
+  // designed, whichever way its lengths were entered.
+  const double c = DesignBoomCorrectionMm(s) * from.correctionShare;
   const auto convert = [&](Element& e) {
-    e.length =
-        bs::YOconversion::ConvertLength(e.length, from.index, bs::design::kNonMetal.index, c);
+    if (e.length > 0) e.length -= c;
   };
   convert(table.reflector);
   for (Element& e : table.directors) convert(e);

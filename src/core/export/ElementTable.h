@@ -41,7 +41,8 @@ ElementTable ReadElementTable(const bs::YagiVar::State& state);
 double DesignBoomCorrectionMm(const bs::YagiVar::State& state);
 
 // ReadElementTable with the reflector and director lengths converted from the design's
-// mounting (BoomMount) to a non-metallic boom, rounded to whole mm like the YO conversion.
+// mounting (BoomMount) to a non-metallic boom: less the mounting's share of the boom correction,
+// not rounded (the YO conversion's whole millimetres are for typed lengths).
 ElementTable NonMetalElementTable(const bs::YagiVar::State& state);
 
 // True when the state holds folded dipole dimensions (a design calculation ran in this run).

@@ -49,7 +49,7 @@ std::string Comments(const bs::YagiVar::State& s, bool folded) {
     cards += "CM Designed " + std::string(mounting.name) +
              "; modelled with non-metal lengths:" + kCardEnd;
     cards += "CM reflector and directors less the boom correction, " +
-             NecNumber(std::round(c * 100) / 100) + " mm (whole mm)" + kCardEnd;
+             NecNumber(std::round(c * 100) / 100) + " mm" + kCardEnd;
   } else {
     cards += std::string("CM Designed on a non-metallic boom: lengths as designed") + kCardEnd;
   }
