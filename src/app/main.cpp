@@ -73,9 +73,12 @@ int main(int argc, char** argv) {
     return status;
   }
   if (!folderProblem.empty()) dialogs.ShowMessage(folderProblem);
+  bs::InterruptGuard interrupt;
+  bs::gui::ExitEventLoopsOnInterrupt(&app, interrupt);
   mainWindow.show();
   const int result = app.exec();
   bs::InstallPrinter(nullptr);
   bs::InstallDialogs(nullptr);
+  if (interrupt.Caught()) interrupt.EndByCaughtSignal();
   return result;
 }

@@ -2,6 +2,7 @@
 
 #include <QFocusEvent>
 #include <QLineEdit>
+#include <QTimer>
 #include <QWidget>
 
 #include "core/platform/Dialogs.h"
@@ -47,6 +48,14 @@ void ShowCurrentError() {
   } catch (...) {
     bs::TheDialogs().ShowMessage("Unexpected error");
   }
+}
+
+void ExitEventLoopsOnInterrupt(QObject* owner, const bs::InterruptGuard& interrupt) {
+  auto* watch = new QTimer(owner);
+  QObject::connect(watch, &QTimer::timeout, owner, [&interrupt] {
+    if (interrupt.Caught()) QCoreApplication::exit(128 + interrupt.Caught());
+  });
+  watch->start(100);
 }
 
 Application::Application(int& argc, char** argv) : QApplication(argc, argv) {}

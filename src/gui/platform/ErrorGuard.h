@@ -2,8 +2,10 @@
 // The application's top-level handler: every event handler of every screen runs through
 // Guarded, which shows the message of any error in a message box and stops that action.
 #include <QApplication>
+
 #include <exception>
 #include <utility>
+#include "core/platform/Process.h"
 
 namespace bs::gui {
 
@@ -37,6 +39,11 @@ template <typename Object, typename Method>
 auto GuardedSlot(Object* object, Method method) {
   return [object, method] { Guarded([&] { (object->*method)(); }); };
 }
+
+// Watches the guard: once an interrupt, SIGTERM or SIGHUP has come, every event loop ends (the
+// modal screens' too), so the screens close and a running simulation ends its engines and
+// removes their folder before the program goes. The caller then ends by the signal.
+void ExitEventLoopsOnInterrupt(QObject* owner, const bs::InterruptGuard& interrupt);
 
 // Catches anything that escapes an event handler, so that no input can end the program.
 class Application : public QApplication {
