@@ -28,7 +28,7 @@ bool IsNumberChar(const std::string& line, std::size_t i) {
 }
 
 // A number as a box shows it: with the user's decimal separator.
-std::string BoxNumber(const std::string& number) {
+std::string ShownNumber(const std::string& number) {
   return bs::WithDecimalSeparator(number, bs::DecimalSeparator());
 }
 
@@ -202,14 +202,14 @@ std::string FirstNumber(const std::string& line) {
   while (end < line.size() && IsNumberChar(line, end)) ++end;
   // A line without a digit or a point has no number; it reads as 0 like an empty line.
   if (end == start) return "0";
-  return BoxNumber(line.substr(start, end - start));
+  return ShownNumber(line.substr(start, end - start));
 }
 
 std::string LastNumber(const std::string& line) {
   std::size_t start = line.size();
   while (start > 0 && IsNumberChar(line, start - 1)) --start;
   if (start == line.size()) return "0";
-  return BoxNumber(line.substr(start));
+  return ShownNumber(line.substr(start));
 }
 
 std::optional<YagDimensions> ReadYagDimensions(const std::string& path) {
