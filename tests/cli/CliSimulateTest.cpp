@@ -8,6 +8,7 @@
 
 #include "cli/CliRunner.h"
 #include "core/simulate/ChildProcess.h"
+#include "support/SignalledRun.h"
 #include "support/TextFiles.h"
 
 namespace {
@@ -116,33 +117,22 @@ TEST(CliSimulateTest, SweepNumbersAreTypedWithTheLocalesSeparator) {
 }
 
 // An interrupt, a SIGTERM or a SIGHUP to a running sweep ends every engine and removes their
-// folder before the program goes, by the signal it got.
-TEST(CliSimulateTest, SignalsEndTheEnginesAndRemoveTheirFolder) {
+// folder before the program goes, by the signal it got. Killed outright, it takes its engines
+// with it, and the next run removes the folder it left.
+TEST(CliSimulateTest, SignalsLeaveNoEngineAndNoFolder) {
   const std::string dir = cli_test::WorkDir() + "/signals";
-  for (const char* signal : {"INT", "TERM", "HUP"}) {
-    std::filesystem::remove_all(dir);
-    std::filesystem::create_directories(dir + "/bin");
-    std::filesystem::create_directories(dir + "/tmp");
-    {
-      std::ofstream engine(dir + "/bin/nec2c");
-      engine << "#!/bin/sh\necho $$ >> " << dir << "/pids\nexec sleep 60\n";
-    }
-    std::filesystem::permissions(dir + "/bin/nec2c", std::filesystem::perms::owner_all);
-    const std::string script =
-        "cd '" + dir + "'\nPATH='" + dir + "/bin':\"$PATH\" TMPDIR='" + dir + "/tmp' '" +
-        BEAMSMITH_CLI +
-        "' simulate --steps 3 >/dev/null 2>&1 & cli=$!; "
-        "for i in $(seq 100); do [ -s pids ] && break; sleep 0.1; done; "
-        "kill -" +
-        signal +
-        " $cli; wait $cli; echo $? > status; "
-        "for p in $(cat pids); do kill -0 $p 2>/dev/null && echo alive >> left; done; "
-        "ls tmp >> left";
-    std::ofstream(dir + "/run.sh") << script << "\n";
-    ASSERT_EQ(std::system(("sh '" + dir + "/run.sh'").c_str()), 0);
-    EXPECT_NE(cli_test::ReadFile(dir + "/status"), "0\n") << signal;
-    EXPECT_EQ(cli_test::ReadFile(dir + "/left"), "") << signal;
+  const std::string cli = std::string("'") + BEAMSMITH_CLI + "' simulate --steps 3";
+  for (const auto& [signal, status] :
+       {std::pair{"INT", "130\n"}, {"TERM", "143\n"}, {"HUP", "129\n"}, {"KILL", "137\n"}}) {
+    testing_support::WriteSleepingEngine(dir);
+    const auto left = testing_support::SignalARun(dir, cli, signal);
+    EXPECT_EQ(left.status, status) << signal;
+    EXPECT_EQ(left.engines, "") << signal;
+    EXPECT_EQ(left.folders == "", std::string(signal) != "KILL") << signal << left.folders;
   }
+  std::ofstream(dir + "/bin/nec2c") << "#!/bin/sh\nexit 3\n";
+  RunCli({"simulate", "--steps", "1"}, "LC_ALL=C " + testing_support::EngineEnvironment(dir));
+  EXPECT_TRUE(std::filesystem::is_empty(dir + "/tmp"));
 }
 
 }  // namespace

@@ -7,10 +7,13 @@
 
 #include "DesignScreenSupport.h"
 #include "core/design/Design.h"
+#include "core/platform/Process.h"
 #include "core/simulate/ChildProcess.h"
 #include "core/simulate/SimulationError.h"
+#include "gui/platform/ErrorGuard.h"
 #include "gui/simulate/Simulate.h"
 #include "support/RecordingPrinter.h"
+#include "support/SignalledRun.h"
 #include "support/TextFiles.h"
 
 namespace design_screens {
@@ -172,6 +175,37 @@ TEST_F(SimulateScreenTest, ResultsScreenSavesTheNecDeckAndOpensSimulate) {
   });
   QTest::mouseClick(results->Button7, Qt::LeftButton);
   EXPECT_TRUE(opened);
+}
+
+// Run by SignalsLeaveNoEngineAndNoFolder in a process of its own: a sweep on the screen, as
+// the program runs it, until a signal ends the event loop.
+TEST_F(SimulateScreenTest, DISABLED_SweepUntilSignalled) {
+  bs::InterruptGuard interrupt;
+  auto form = OpenSimulate();
+  bs::gui::ExitEventLoopsOnInterrupt(form.get(), interrupt);
+  form->RunButtonClick();
+  QCoreApplication::exec();
+  form.reset();
+  if (interrupt.Caught()) interrupt.EndByCaughtSignal();
+}
+
+// A screen-test process with a sweep under way, interrupted, terminated or killed, leaves no
+// engine running, and no scratch folder unless it was killed outright.
+TEST(SimulateScreenSignalTest, SignalsLeaveNoEngineAndNoFolder) {
+  const std::string dir = testing_support::FreshTempDir("simulate_signals").string();
+  const std::string self = std::filesystem::read_symlink("/proc/self/exe").string();
+  const std::string run = "QT_QPA_PLATFORM=offscreen '" + self +
+                          "' --gtest_also_run_disabled_tests "
+                          "--gtest_filter=SimulateScreenTest.DISABLED_SweepUntilSignalled";
+  for (const auto& [signal, status] :
+       {std::pair{"INT", "130\n"}, {"TERM", "143\n"}, {"KILL", "137\n"}}) {
+    testing_support::WriteSleepingEngine(dir);
+    const auto left = testing_support::SignalARun(dir, run, signal);
+    EXPECT_EQ(left.status, status) << signal;
+    EXPECT_EQ(left.engines, "") << signal;
+    EXPECT_EQ(left.folders == "", std::string(signal) != "KILL") << signal << left.folders;
+  }
+  std::filesystem::remove_all(dir);
 }
 
 }  // namespace

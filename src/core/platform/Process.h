@@ -3,7 +3,8 @@
 // A program is started with its arguments as given (never through a shell) in a process group
 // of its own, with default signals, standard input and output on the null device and its
 // standard error in a pipe; however its run ends, the whole group is ended and the program
-// reaped, so nothing it started is left behind.
+// reaped, so nothing it started is left behind. It is killed when the thread that started it
+// ends, so it dies with its owner, even an owner killed by SIGKILL.
 #include <chrono>
 #include <cstddef>
 #include <filesystem>
@@ -75,8 +76,9 @@ class Process {
 };
 
 // A new private folder in the system's folder for temporary files, its name starting with
-// `prefix`, removed with everything in it when it goes out of scope. Raises InOutError when it
-// cannot be made.
+// `prefix`, removed with everything in it when it goes out of scope or when the program ends by
+// exit(). It names its owner process, so the next folder made with the same prefix removes
+// those whose owner died without removing them. Raises InOutError when it cannot be made.
 class ScratchFolder {
  public:
   explicit ScratchFolder(const std::string& prefix);
