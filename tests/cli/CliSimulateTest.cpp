@@ -78,7 +78,7 @@ TEST(CliSimulateTest, DesignWritesTheNecDeck) {
   EXPECT_EQ(deck.rfind("CM Beamsmith DL6WU long Zuzo, 144.1 MHz, 8 directors\r\n", 0), 0u);
   std::size_t wires = 0;
   for (const auto& line : testing_support::SplitLines(deck)) wires += line.rfind("GW ", 0) == 0;
-  EXPECT_EQ(wires, 15u);  // six folded dipole wires, reflector, 8 directors
+  EXPECT_EQ(wires, 27u);  // two rods and 16 bend pieces, reflector, 8 directors
   const auto bad = RunCli({"design", "--freq", "144.1", "--nec", "/nonexistent/x.nec"});
   EXPECT_EQ(bad.status, 1);
 }

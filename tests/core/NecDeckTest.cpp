@@ -98,7 +98,7 @@ TEST_F(NecDeckTest, ExampleADeckReadBack) {
   EXPECT_EQ(Named(cards, "RP").size(), 3u);
   EXPECT_EQ(cards.back().name, "EN");
   // Only cards that xnec2c reads without a warning (it ignores PT and PQ and says so).
-  const std::vector<std::string> read = {"CE", "GW", "GE", "EK", "EX", "FR", "RP", "EN"};
+  const std::vector<std::string> read = {"CE", "GW", "GE", "EK", "LD", "EX", "FR", "RP", "EN"};
   for (const Card& card : cards) {
     const bool comment = card.name.rfind("CM", 0) == 0;
     EXPECT_TRUE(comment || std::find(read.begin(), read.end(), card.name) != read.end())
@@ -123,22 +123,68 @@ TEST_F(NecDeckTest, MetalBoomDesignIsModelledWithItsNonMetalLengths) {
   for (const auto& line : testing_support::SplitLines(deck)) EXPECT_LE(line.size(), 80u) << line;
 }
 
-TEST_F(NecDeckTest, FoldedDipoleIsTheSixWiresFedOnTheFirst) {
+// The folded dipole as it is bent: two rods the bend diameter plus one rod diameter apart
+// (centre to centre), joined by semicircles round the centres of the bends, fed on the lower rod.
+TEST_F(NecDeckTest, FoldedDipoleHasRealBendsAndIsFedOnItsLowerRod) {
   ExampleA();
   Calculate();
-  const auto cards = ParseDeck(NecDeckText(state, {true}));
+  const auto cards = ParseDeck(NecDeckText(state, {.folded = true}));
   const auto wires = Named(cards, "GW");
-  ASSERT_EQ(wires.size(), 15u);
-  const auto folded = FoldedDipoleWires(state);
-  for (std::size_t i = 0; i < 6; ++i) {
-    EXPECT_NEAR(wires[i].fields[3], folded[i].y1, 1e-9);
-    EXPECT_NEAR(wires[i].fields[7], folded[i].z2, 1e-9);
+  const int bendWires = 2 * bs::exporting::kBendPieces;
+  ASSERT_EQ(wires.size(), 2u + bendWires + 1 + 8);
+  const double span = state.FoldedBendSpan / 1000;
+  const double radius = (state.FoldedBendDiam + state.DipoleDiam) / 2000;
+  EXPECT_NEAR(wires[0].fields[4], -2 * radius, 1e-9);  // z of the fed rod
+  EXPECT_NEAR(wires[1].fields[4], 0, 1e-9);
+  EXPECT_NEAR(Length(wires[0]), span, 1e-9);
+  EXPECT_NEAR(Length(wires[1]), span, 1e-9);
+  // Every bend point lies on the circle round its bend's centre, outside the rods' ends, and
+  // the pieces join end to end from the top rod to the fed one.
+  for (int i = 2; i < 2 + bendWires; ++i) {
+    const auto& f = wires[i].fields;
+    const double side = f[3] < 0 ? -1 : 1;
+    for (int y : {3, 6}) {
+      EXPECT_NEAR(std::hypot(f[y] - side * span / 2, f[y + 1] + radius), radius, 1e-9);
+      EXPECT_GE(side * f[y], span / 2 - 1e-9);
+    }
+    EXPECT_NEAR(f[8], state.DipoleDiam / 2000, 1e-12);
+    if ((i - 2) % bs::exporting::kBendPieces == 0) {
+      EXPECT_NEAR(f[4], 0, 1e-9);  // starts at the top rod
+    } else {
+      EXPECT_NEAR(f[3], wires[i - 1].fields[6], 1e-9);
+      EXPECT_NEAR(f[4], wires[i - 1].fields[7], 1e-9);
+    }
+    if ((i - 1) % bs::exporting::kBendPieces == 0) {
+      EXPECT_NEAR(f[7], -2 * radius, 1e-9);  // ends at the fed rod
+    }
   }
+  // Tip to tip on the inside of the bends is the report's length.
+  EXPECT_NEAR((span + 2 * radius) * 1000 - state.DipoleDiam, state.FoldedTipToTip, 1e-6);
   const auto ex = Named(cards, "EX");
   EXPECT_EQ(ex[0].fields[1], 1);
   EXPECT_EQ(ex[0].fields[2], (wires[0].fields[1] + 1) / 2);
-  EXPECT_EQ(NecSweepRequest(state, {true}).referenceOhm, 200);
+  EXPECT_EQ(NecSweepRequest(state, {.folded = true}).referenceOhm, 200);
   EXPECT_EQ(NecSweepRequest(state, {}).referenceOhm, 50);
+}
+
+// Aluminium unless told: every wire gets the metal's conductivity; a lossless model has no card.
+TEST_F(NecDeckTest, ConductorLossOfTheChosenMetal) {
+  ExampleA();
+  Calculate();
+  using bs::exporting::Material;
+  for (const auto& [material, sigma] : {std::pair{Material::Aluminium, 30.74e6},
+                                        {Material::Copper, 58e6},
+                                        {Material::Lossless, 0.0}}) {
+    const auto loads = Named(ParseDeck(NecDeckText(state, {.material = material})), "LD");
+    if (sigma == 0) {
+      EXPECT_TRUE(loads.empty());
+      continue;
+    }
+    ASSERT_EQ(loads.size(), 1u);
+    EXPECT_EQ(loads[0].fields, (std::vector<double>{5, 0, 0, 0, sigma}));
+  }
+  EXPECT_EQ(bs::exporting::MaterialFromWord("aluminum"), Material::Aluminium);
+  EXPECT_FALSE(bs::exporting::MaterialFromWord("steel"));
 }
 
 TEST_F(NecDeckTest, ThickElementsSwitchOnTheExtendedKernel) {

@@ -28,6 +28,7 @@ class DesignCommand final : public Command {
                       "Also write the NEC-2 model of the design (for nec2c) to this file");
     design.add_option("--nec-dipole", necDipole_, "Driven element of the NEC-2 model (single)")
         ->check(CLI::IsMember({"single", "folded"}));
+    AddNecMaterialOption(design, necMaterial_, "--nec-material");
     design.footer(DesignEntryFooter());
   }
 
@@ -36,7 +37,8 @@ class DesignCommand final : public Command {
     const DesignOutcome outcome = RunDesignNamingFaults(request_, err);
     if (necFile_)
       WithFileOption("--nec", [&] {
-        bs::exporting::WriteNecDeck(*necFile_, outcome.results, {necDipole_ == "folded"});
+        bs::exporting::WriteNecDeck(*necFile_, outcome.results,
+                                    {.folded = necDipole_ == "folded", .material = necMaterial_});
       });
     WriteDesignExports(exports_, outcome.results, err);
     if (request_.json)
@@ -50,6 +52,7 @@ class DesignCommand final : public Command {
   DesignRequest request_;
   std::optional<std::string> necFile_;
   std::string necDipole_ = "single";
+  bs::exporting::Material necMaterial_ = bs::exporting::Material::Aluminium;
   DesignExports exports_;
 };
 

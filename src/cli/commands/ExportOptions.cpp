@@ -42,6 +42,23 @@ void AddMaaChoiceOptions(CLI::App& app, bs::exporting::MaaChoices& c) {
       c.material);
 }
 
+void AddNecMaterialOption(CLI::App& app, bs::exporting::Material& material,
+                          const std::string& name) {
+  std::vector<std::string> words;
+  for (const auto& c : bs::exporting::kConductors) words.emplace_back(c.word);
+  app.add_option_function<std::string>(
+         name,
+         [&material](const std::string& word) {
+           material = bs::exporting::MaterialFromWord(word).value_or(material);
+         },
+         "Metal of the NEC-2 model's elements, for its conductor loss (aluminium)")
+      ->check(CLI::IsMember([&] {
+        auto accepted = words;
+        accepted.emplace_back("aluminum");
+        return accepted;
+      }()));
+}
+
 void WriteMaaTo(const bs::YagiVar::State& state, bs::exporting::MaaChoices choices,
                 const std::string& path) {
   std::string name =

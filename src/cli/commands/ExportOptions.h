@@ -7,6 +7,7 @@
 #include <string>
 
 #include "core/export/MaaFile.h"
+#include "core/export/NecDeck.h"
 #include "core/state/YagiVar.h"
 
 namespace bs::cli {
@@ -17,6 +18,11 @@ void AddMaaChoiceOptions(CLI::App& app, bs::exporting::MaaChoices& choices);
 // Writes the .maa file; line 1 is the file's name without its folder and ".maa".
 void WriteMaaTo(const bs::YagiVar::State& state, bs::exporting::MaaChoices choices,
                 const std::string& path);
+
+// The metal of a NEC-2 model: `name` WORD (aluminium, copper or lossless; aluminium unless
+// given).
+void AddNecMaterialOption(CLI::App& app, bs::exporting::Material& material,
+                          const std::string& name);
 
 struct DesignExports {
   std::optional<std::string> yag;

@@ -13,6 +13,7 @@
 #include "cli/commands/DesignFaults.h"
 #include "cli/commands/DesignOptions.h"
 #include "cli/commands/DesignRequest.h"
+#include "cli/commands/ExportOptions.h"
 #include "core/export/MaaFile.h"
 #include "core/export/NecDeck.h"
 #include "core/export/YagFile.h"
@@ -93,6 +94,7 @@ class SimulateCommand final : public Command {
         ->check(PositiveNumber());
     app.add_option("--dipole", dipole_, "Driven element of the model (single)")
         ->check(CLI::IsMember({"single", "folded"}));
+    AddNecMaterialOption(app, material_, "--material");
     // At most a million seconds (eleven days), so the time in milliseconds fits its type.
     app.add_option("--time-limit", timeLimitS_, "Seconds each nec2c process may run (600)")
         ->transform(LocaleNumber())
@@ -132,6 +134,7 @@ class SimulateCommand final : public Command {
   SweepResult Sweep(const bs::YagiVar::State& state, std::ostream& err) const {
     bs::exporting::NecOptions options;
     options.folded = dipole_ == "folded";
+    options.material = material_;
     options.spanPercent = span_;
     options.steps = steps_;
     auto request = bs::exporting::NecSweepRequest(state, options);
@@ -161,6 +164,7 @@ class SimulateCommand final : public Command {
   int steps_ = 41;
   std::optional<double> reference_;
   std::string dipole_ = "single";
+  bs::exporting::Material material_ = bs::exporting::Material::Aluminium;
   double timeLimitS_ = 600;
   bool csv_ = false;
   bool json_ = false;

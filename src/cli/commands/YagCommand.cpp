@@ -33,6 +33,7 @@ struct YagRequest {
   std::string description;
   std::optional<std::string> maa;
   std::optional<std::string> nec;
+  bs::exporting::Material necMaterial = bs::exporting::Material::Aluminium;
   bs::exporting::MaaChoices maaChoices;
 };
 
@@ -122,6 +123,7 @@ class YagCommand final : public Command {
     app.add_option("--nec", request_.nec,
                    "Write the NEC-2 model of the dimensions (single dipole, non-metal lengths) to "
                    "this file");
+    AddNecMaterialOption(app, request_.necMaterial, "--nec-material");
     app.footer(
         "Without --convert, -o or --maa the box texts are printed by their labels.\n"
         "Numbers are texts as typed on the YO screen, with the locale's decimal separator.");
@@ -180,7 +182,7 @@ class YagCommand final : public Command {
   void WriteNec(bs::YagiVar::State& state, const bs::exporting::YagDimensions& dimensions) const {
     StoreTyped(state, dimensions);
     WithFileOption("--nec", [&] {
-      bs::exporting::WriteNecDeck(*request_.nec, state, bs::exporting::NecOptions{});
+      bs::exporting::WriteNecDeck(*request_.nec, state, {.material = request_.necMaterial});
     });
   }
 

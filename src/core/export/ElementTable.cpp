@@ -1,6 +1,9 @@
 #include "core/export/ElementTable.h"
 
 #include <algorithm>
+#include <cmath>
+#include <numbers>
+#include <utility>
 
 #include "core/design/Mounting.h"
 #include "core/export/YOconversion.h"
@@ -48,20 +51,26 @@ bool HasFoldedDipole(const State& s) {
   return s.FoldedTipToTip != 0 || s.FoldedBendSpan != 0 || s.FoldedBendDiam != 0;
 }
 
-std::array<Wire, 6> FoldedDipoleWires(const State& s) {
-  const double a = s.FoldedBendSpan / 2000;
-  const double t = s.FoldedTipToTip / 2000;
-  const double m = s.FoldedBendDiam / 2000;
-  const double w = s.FoldedBendDiam / 1000;
-  const double r = s.DipoleDiam / 2000;
-  return {{
-      {0, -a, -w, 0, a, -w, r},
-      {0, -a, 0, 0, a, 0, r},
-      {0, -a, 0, 0, -t, -m, r},
-      {0, a, 0, 0, t, -m, r},
-      {0, -a, -w, 0, -t, -m, r},
-      {0, a, -w, 0, t, -m, r},
-  }};
+std::vector<Wire> FoldedDipoleWires(const State& s) {
+  const double half = s.FoldedBendSpan / 2000;                     // bend centre from the middle
+  const double radius = (s.FoldedBendDiam + s.DipoleDiam) / 2000;  // of the bend's centre line
+  const double wire = s.DipoleDiam / 2000;
+  std::vector<Wire> wires = {{0, -half, -2 * radius, 0, half, -2 * radius, wire},
+                             {0, -half, 0, 0, half, 0, wire}};
+  // Each bend runs from the top rod's end round the outside to the fed rod's end.
+  for (const double side : {-1.0, 1.0}) {
+    const auto point = [&](int i) {
+      const double angle = std::numbers::pi * i / kBendPieces;
+      return std::pair{side * (half + radius * std::sin(angle)),
+                       -radius + radius * std::cos(angle)};
+    };
+    for (int i = 0; i < kBendPieces; ++i) {
+      const auto [y1, z1] = point(i);
+      const auto [y2, z2] = point(i + 1);
+      wires.push_back({0, y1, z1, 0, y2, z2, wire});
+    }
+  }
+  return wires;
 }
 
 }  // namespace bs::exporting

@@ -56,9 +56,11 @@ struct Wire {
   double radius = 0;
 };
 
-// The folded dipole as six straight wires at boom position 0, in the order of the .maa file:
-// the rod at z = -bend diameter, the rod at z = 0, then the four wires from the rod ends to the
-// two tips (at +-FoldedTipToTip / 2, z = -bend diameter / 2).
-std::array<Wire, 6> FoldedDipoleWires(const bs::YagiVar::State& state);
+// The folded dipole as it is bent, at boom position 0: the fed rod below (z = -(Db + d)), the
+// rod above (z = 0), both F - Db long between the centres of the bends, then each end bend as
+// kBendPieces straight chords of a semicircle whose centre line has the diameter Db + d (the
+// report measures the bend diameter Db on the inside of a rod of diameter d).
+inline constexpr int kBendPieces = 8;
+std::vector<Wire> FoldedDipoleWires(const bs::YagiVar::State& state);
 
 }  // namespace bs::exporting

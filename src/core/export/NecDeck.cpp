@@ -38,7 +38,7 @@ Wire ElementWire(const Element& e) {
   return {x, -half, 0, x, half, 0, e.diameter / 2000};
 }
 
-std::string Comments(const bs::YagiVar::State& s, bool folded) {
+std::string Comments(const bs::YagiVar::State& s, const NecOptions& options) {
   std::string cards = "CM Beamsmith DL6WU long Zuzo, " + NecNumber(s.DesignFreq) + " MHz, " +
                       std::to_string(s.NumDirectors) + " directors" + kCardEnd;
   cards +=
@@ -53,8 +53,14 @@ std::string Comments(const bs::YagiVar::State& s, bool folded) {
   } else {
     cards += std::string("CM Designed on a non-metallic boom: lengths as designed") + kCardEnd;
   }
-  cards += folded ? "CM Driven element: folded dipole (six wires), fed at the centre of wire 1"
-                  : "CM Driven element: single dipole, fed at its centre segment";
+  cards += options.folded
+               ? "CM Driven element: folded dipole with bends of " + std::to_string(kBendPieces) +
+                     " pieces, fed at the centre of its lower rod (wire 1)"
+               : std::string("CM Driven element: single dipole, fed at its centre segment");
+  cards += kCardEnd;
+  const Conductor& metal = ConductorOf(options.material);
+  cards += "CM Conductors: " + std::string(metal.name);
+  if (metal.siemensPerMetre > 0) cards += ", " + NecNumber(metal.siemensPerMetre) + " S/m";
   return cards + kCardEnd + "CE" + kCardEnd;
 }
 
@@ -109,6 +115,12 @@ bool NeedsExtendedKernel(const std::vector<TaggedWire>& wires) {
   return false;
 }
 
+// Every wire of the model (tag 0, all segments) with the metal's conductivity.
+std::string LossCard(Material material) {
+  const double sigma = ConductorOf(material).siemensPerMetre;
+  return sigma > 0 ? "LD 5 0 0 0 " + NecNumber(sigma) + kCardEnd : std::string();
+}
+
 }  // namespace
 
 int SegmentCount(double lengthM, double wavelengthM) {
@@ -117,14 +129,28 @@ int SegmentCount(double lengthM, double wavelengthM) {
   return n % 2 == 0 ? n + 1 : n;
 }
 
-std::string NecGeometryCards(const bs::YagiVar::State& s, bool folded) {
+const Conductor& ConductorOf(Material material) {
+  for (const Conductor& c : kConductors)
+    if (c.material == material) return c;
+  return kConductors[0];
+}
+
+std::optional<Material> MaterialFromWord(const std::string& word) {
+  if (word == "aluminum") return Material::Aluminium;
+  for (const Conductor& c : kConductors)
+    if (word == c.word) return c.material;
+  return std::nullopt;
+}
+
+std::string NecGeometryCards(const bs::YagiVar::State& s, const NecOptions& options) {
   if (!(s.DesignFreq > 0)) throw bs::Error("The model needs a design frequency above 0 MHz.");
-  const auto wires = ModelWires(s, folded);
-  std::string cards = Comments(s, folded);
+  const auto wires = ModelWires(s, options.folded);
+  std::string cards = Comments(s, options);
   for (std::size_t i = 0; i < wires.size(); ++i)
     cards += WireCard(static_cast<int>(i) + 1, wires[i]);
   cards += std::string("GE 0") + kCardEnd;
   if (NeedsExtendedKernel(wires)) cards += std::string("EK") + kCardEnd;
+  cards += LossCard(options.material);
   // The source sits on wire 1 (the driven element, or the first wire of the folded dipole).
   return cards + "EX 0 1 " + std::to_string(wires[0].segments / 2 + 1) + " 0 1 0" + kCardEnd;
 }
@@ -147,7 +173,7 @@ void WriteNecDeck(const std::string& path, const bs::YagiVar::State& s, const Ne
 
 bs::simulate::SweepRequest NecSweepRequest(const bs::YagiVar::State& s, const NecOptions& options) {
   bs::simulate::SweepRequest request;
-  request.geometryCards = NecGeometryCards(s, options.folded);
+  request.geometryCards = NecGeometryCards(s, options);
   request.designMhz = s.DesignFreq;
   request.spanPercent = options.spanPercent;
   request.steps = options.steps;

@@ -8,11 +8,13 @@
 // boom correction of the design's mounting is taken off exactly as the YO screen's "Convert"
 // does, so a metal-boom design is modelled as its electrical equivalent; the comment cards say
 // so. The driven element is a single dipole fed at its centre segment with a 1 V source, or
-// the folded dipole as the six wires of the .maa file, fed at the centre of its first wire.
+// the folded dipole as it is bent (two rods and two semicircular bends), fed at the centre of
+// its lower rod. Every wire has the conductivity of the chosen metal (aluminium unless told).
 // Every wire has an odd number of segments no longer than a fortieth of a wavelength; the
 // extended thin-wire kernel is switched on when a segment is shorter than eight wire radii.
 // The deck ends with a frequency sweep (gain straight ahead and straight back) and, at the
 // design frequency, the E-plane and H-plane pattern cuts.
+#include <optional>
 #include <string>
 
 #include "core/platform/Dialogs.h"
@@ -22,8 +24,32 @@
 
 namespace bs::exporting {
 
+// The metal of the elements; nec2c loads every wire with its conductivity (an LD 5 card).
+enum class Material { Aluminium, Copper, Lossless };
+
+struct Conductor {
+  Material material;
+  const char* word;        // the command-line word
+  const char* name;        // as the screens and the deck's comment show it
+  double siemensPerMetre;  // 0: a perfect conductor, no loss card
+};
+
+// Copper is the International Annealed Copper Standard, 58.0 MS/m (100 % IACS). Aluminium is
+// the extruded tube alloy 6063-T6 of most antenna booms and elements: 53 % IACS in the alloy
+// data sheets (BTI Metals "6063 Aluminum Alloy", MakeItFrom "6063-T6 Aluminum"), 30.7 MS/m.
+// Steel is left out: the model's loss assumes a non-magnetic metal.
+inline constexpr Conductor kConductors[] = {
+    {Material::Aluminium, "aluminium", "Aluminium 6063-T6", 0.53 * 58.0e6},
+    {Material::Copper, "copper", "Copper", 58.0e6},
+    {Material::Lossless, "lossless", "No loss", 0},
+};
+const Conductor& ConductorOf(Material material);
+// The material named by its command-line word ("aluminum" too), or nothing.
+std::optional<Material> MaterialFromWord(const std::string& word);
+
 struct NecOptions {
   bool folded = false;  // the driven element as the folded dipole of the design
+  Material material = Material::Aluminium;
   double spanPercent = 5;
   int steps = 41;
 };
@@ -37,11 +63,11 @@ inline constexpr double kThinWireRadii = 8;
 // The number of segments of a wire: odd, at least 1, each no longer than lambda / 40.
 int SegmentCount(double lengthM, double wavelengthM);
 
-// Everything before the frequency cards: comments, wires, GE, EK when needed, EX. No PT card:
+// Everything before the frequency cards: comments, wires, GE, EK when needed, LD, EX. No PT card:
 // nec2c's default output serves the reader, and xnec2c warns about PT and PQ cards.
 // A folded dipole without folded dipole dimensions raises bs::Error with kFoldedNeedsDesign;
 // a design without a frequency or with an element of no length raises bs::Error.
-std::string NecGeometryCards(const bs::YagiVar::State& state, bool folded);
+std::string NecGeometryCards(const bs::YagiVar::State& state, const NecOptions& options);
 
 // The whole deck.
 std::string NecDeckText(const bs::YagiVar::State& state, const NecOptions& options);

@@ -100,6 +100,11 @@ void TSimulateForm::BuildEntries() {
   Caption(Client(), nullptr, "Driven element", {kColumn, 156, 140, 24});
   ComboBox1 = MakeComboBox(Client(), "ComboBox1", {"Single dipole", "Folded dipole"},
                            {kColumn + kColumnWidth - 190, 154, 190, 28}, Arial(15));
+  Caption(Client(), nullptr, "Element metal", {kColumn, 192, 140, 24});
+  QStringList metals;
+  for (const auto& c : bs::exporting::kConductors) metals << c.name;
+  ComboBox2 = MakeComboBox(Client(), "ComboBox2", metals,
+                           {kColumn + kColumnWidth - 190, 190, 190, 28}, Arial(15));
   connect(ComboBox1, &QComboBox::currentIndexChanged, this,
           GuardedSlot(this, &TSimulateForm::ComboBox1Change));
   connect(Edit3, &QLineEdit::textChanged, this,
@@ -107,9 +112,9 @@ void TSimulateForm::BuildEntries() {
 }
 
 void TSimulateForm::BuildButtons() {
-  RunButton = Button(Client(), "RunButton", "&Run", {kColumn, 194, 170, 36});
+  RunButton = Button(Client(), "RunButton", "&Run", {kColumn, 230, 170, 36});
   CancelButton =
-      Button(Client(), "CancelButton", "&Cancel run", {kColumn + kColumnWidth - 170, 194, 170, 36});
+      Button(Client(), "CancelButton", "&Cancel run", {kColumn + kColumnWidth - 170, 230, 170, 36});
   PrintButton = Button(Client(), "PrintButton", "&Print", {kColumn, 790, 170, 36});
   CsvButton =
       Button(Client(), "CsvButton", "Save CSV", {kColumn + kColumnWidth - 170, 790, 170, 36});
@@ -128,12 +133,12 @@ void TSimulateForm::BuildButtons() {
 void TSimulateForm::BuildResults() {
   ProgressBar1 = new QProgressBar(Client());
   ProgressBar1->setObjectName("ProgressBar1");
-  ProgressBar1->setGeometry(kColumn, 240, kColumnWidth, 24);
+  ProgressBar1->setGeometry(kColumn, 276, kColumnWidth, 24);
   ResizeKit1->Register(ProgressBar1);
   ProgressBar1->setValue(0);
-  StatusLabel = Caption(Client(), "StatusLabel", "", {kColumn, 268, kColumnWidth, 24});
+  StatusLabel = Caption(Client(), "StatusLabel", "", {kColumn, 304, kColumnWidth, 24});
   Memo1 =
-      MakeMemo(Client(), "Memo1", {kColumn, 298, kColumnWidth, 482}, Monospaced(kResultsPixels));
+      MakeMemo(Client(), "Memo1", {kColumn, 334, kColumnWidth, 446}, Monospaced(kResultsPixels));
   Memo1->setReadOnly(true);
   // Lines too long for a box made small with its window wrap, and nothing hides at the right.
   Memo1->setLineWrapMode(QPlainTextEdit::WidgetWidth);
@@ -152,6 +157,7 @@ void TSimulateForm::SetRunning(bool running) {
   Edit2->setEnabled(!running);
   Edit3->setEnabled(!running);
   ComboBox1->setEnabled(!running);
+  ComboBox2->setEnabled(!running);
 }
 
 void TSimulateForm::ComboBox1Change() {
@@ -175,13 +181,15 @@ void TSimulateForm::RunButtonClick() {
   if (Running()) return;
   bs::exporting::NecOptions options;
   options.folded = ComboBox1->currentIndex() == 1;
+  const auto& metal = bs::exporting::kConductors[ComboBox2->currentIndex()];
+  options.material = metal.material;
   options.spanPercent = static_cast<double>(StrToFloat(FromQ(Edit1->text())));
   options.steps = StrToInt(FromQ(Edit2->text()));
   bs::simulate::SweepRequest request =
       bs::exporting::NecSweepRequest(bs::YagiVar::Global(), options);
   request.referenceOhm = static_cast<double>(StrToFloat(FromQ(Edit3->text())));
   bs::simulate::CheckSweepRequest(request);
-  running_ = {request.designMhz, bs::YagiVar::Global().NumDirectors, options.folded};
+  running_ = {request.designMhz, bs::YagiVar::Global().NumDirectors, options.folded, metal.name};
   if (bs::simulate::FindProgram(request.engine).empty())
     throw bs::simulate::EngineMissingError(bs::simulate::kEngineMissing);
   StopWorker();

@@ -33,6 +33,7 @@ class TSimulateForm : public TYagibaseform {
   QLineEdit* Edit2;      // steps
   QLineEdit* Edit3;      // SWR reference, ohm
   QComboBox* ComboBox1;  // driven element
+  QComboBox* ComboBox2;  // element metal
   QPushButton* RunButton;
   QPushButton* CancelButton;
   QProgressBar* ProgressBar1;
