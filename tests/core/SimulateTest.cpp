@@ -12,6 +12,7 @@
 #include <fstream>
 #include <thread>
 
+#include "core/simulate/Batch.h"
 #include "core/simulate/ChildProcess.h"
 #include "core/simulate/NecCards.h"
 #include "core/simulate/NecOutput.h"
@@ -313,17 +314,30 @@ TEST(SweepTest, MissingEngineNamesThePackage) {
   }
 }
 
+// A cancel ends every engine process of a sweep and of a batch.
 TEST(SweepTest, CancelStopsEveryEngineProcess) {
   ScratchFolder dir;
   const auto pids = dir.File("pids");
-  SweepRequest request;
-  request.designMhz = 144.1;
-  request.steps = 9;
-  request.processes = 2;
-  request.engine = dir.Script("slow-nec2c", "echo $$ >> " + pids + "\nexec sleep 60\n");
+  const auto engine = dir.Script("slow-nec2c", "echo $$ >> " + pids + "\nexec sleep 60\n");
   const CancelCheck check = [&] { return Pids(pids).size() >= 2; };
-  EXPECT_THROW(RunSweep(request, {}, check), SimulationCancelled);
-  for (pid_t p : Pids(pids)) EXPECT_FALSE(Running(p)) << p;
+  SweepRequest sweep;
+  sweep.designMhz = 144.1;
+  sweep.steps = 9;
+  sweep.processes = 2;
+  sweep.engine = engine;
+  BatchRequest batch;
+  batch.decks.assign(6, "EN\r\n");
+  batch.processes = 2;
+  batch.engine = engine;
+  for (const bool isBatch : {false, true}) {
+    SCOPED_TRACE(isBatch);
+    std::filesystem::remove(pids);
+    if (isBatch)
+      EXPECT_THROW(RunBatch(batch, {}, check), SimulationCancelled);
+    else
+      EXPECT_THROW(RunSweep(sweep, {}, check), SimulationCancelled);
+    for (pid_t p : Pids(pids)) EXPECT_FALSE(Running(p)) << p;
+  }
 }
 
 TEST(SweepTest, FailingEngineGivesItsMessage) {
@@ -397,6 +411,68 @@ TEST(SweepTest, RealSweepFillsEveryPointAndBothCuts) {
   EXPECT_DOUBLE_EQ(result.hPlane.points.front().angleDeg, 0);
   EXPECT_NEAR(result.ePlane.points.front().gainDbi, 8.03, 0.005);
   EXPECT_GT(result.hPlane.beamwidthDeg, result.ePlane.beamwidthDeg);
+}
+
+// A stand-in engine that answers a deck holding "BAD" with an error and any other deck with
+// the stored three-frequency output.
+std::string FakeBatchEngine(ScratchFolder& dir) {
+  return dir.Script("batch-nec2c",
+                    "for a in \"$@\"; do case $a in -i*) in=${a#-i};; -o*) out=${a#-o};; esac; "
+                    "done\n"
+                    "if grep -q BAD \"$in\"; then echo 'bad deck' >&2; exit 1; fi\n"
+                    "cp '" BEAMSMITH_TEST_DATA_DIR "/nec_sweep.out' \"$out\"\n");
+}
+
+TEST(BatchTest, EveryDeckGetsItsBlocksOrItsOwnFailure) {
+  ScratchFolder dir;
+  BatchRequest request;
+  request.engine = FakeBatchEngine(dir);
+  request.processes = 2;
+  for (int i = 0; i < 7; ++i) request.decks.push_back(i == 3 ? "CM BAD\r\nEN\r\n" : "EN\r\n");
+  int calls = 0, lastDone = 0;
+  const auto outcomes = RunBatch(request,
+                                 [&](int done, int total) {
+                                   ++calls;
+                                   EXPECT_EQ(done, lastDone + 1);
+                                   EXPECT_EQ(total, 7);
+                                   lastDone = done;
+                                 },
+                                 {});
+  EXPECT_EQ(calls, 7);
+  ASSERT_EQ(outcomes.size(), 7u);
+  for (std::size_t i = 0; i < outcomes.size(); ++i) {
+    SCOPED_TRACE(i);
+    if (i == 3) {
+      EXPECT_FALSE(outcomes[i].ok);
+      EXPECT_EQ(outcomes[i].exitCode, 1);
+      EXPECT_EQ(outcomes[i].said, "bad deck");
+      EXPECT_EQ(outcomes[i].message, "nec2c ended with exit code 1: bad deck.");
+    } else {
+      ASSERT_TRUE(outcomes[i].ok) << outcomes[i].message;
+      ASSERT_EQ(outcomes[i].blocks.size(), 3u);
+      const SweepPoint p = ForwardBackPoint(outcomes[i].blocks[1], 50);
+      EXPECT_TRUE(p.ok);
+      EXPECT_DOUBLE_EQ(p.forwardDbi, 8.03);
+    }
+  }
+}
+
+// Each deck of the real engine gives what the sweep gives at the same frequency.
+TEST(BatchTest, RealDecksGiveTheSweepFigures) {
+  if (FindProgram("nec2c").empty()) GTEST_SKIP() << "nec2c is not installed";
+  BatchRequest request;
+  const std::string deck =
+      std::string(kThreeElements) + FrequencyCard(145, 0, 1) + ForwardBackCard() + EndCard();
+  request.decks.assign(3, deck);
+  const auto outcomes = RunBatch(request, {}, {});
+  ASSERT_EQ(outcomes.size(), 3u);
+  for (const auto& o : outcomes) {
+    ASSERT_TRUE(o.ok) << o.message;
+    ASSERT_EQ(o.blocks.size(), 1u);
+    const SweepPoint p = ForwardBackPoint(o.blocks[0], 50);
+    EXPECT_NEAR(p.forwardDbi, 8.03, 0.005);
+    EXPECT_NEAR(p.impedance.real(), 26.685, 0.001);
+  }
 }
 
 }  // namespace

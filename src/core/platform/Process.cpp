@@ -169,7 +169,11 @@ bool Process::ReadError() {
 
 void Process::CollectErrorText(std::chrono::milliseconds wait) {
   if (!errorOpen_) {
-    std::this_thread::sleep_for(wait);
+    // The pipe closes as the program ends, a moment before its end can be seen: look often,
+    // so that a run of a few milliseconds is not held for the whole wait.
+    const auto until = std::chrono::steady_clock::now() + wait;
+    while (!HasEnded() && std::chrono::steady_clock::now() < until)
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
     return;
   }
   if (ErrorWaiting(static_cast<int>(wait.count()))) errorOpen_ = ReadError();

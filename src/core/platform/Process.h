@@ -46,7 +46,7 @@ class Process {
   // group id stays ours.
   bool HasEnded() const;
   // Waits at most `wait` for standard error and keeps what came; once the program has closed
-  // its standard error, only waits.
+  // its standard error, only waits for its end.
   void CollectErrorText(std::chrono::milliseconds wait);
   // Keeps what waits in the standard error pipe now, without waiting.
   void CollectWaitingErrorText();

@@ -1,32 +1,18 @@
 #include "core/simulate/Sweep.h"
 
 #include <algorithm>
-#include <atomic>
 #include <cmath>
-#include <exception>
-#include <filesystem>
+#include <limits>
 #include <mutex>
-#include <thread>
 
-#include "core/platform/Errors.h"
 #include "core/platform/Process.h"
-#include "core/platform/Strings.h"
-#include "core/platform/TextFile.h"
+#include "core/simulate/EnginePool.h"
 #include "core/simulate/NecCards.h"
 #include "core/simulate/NecOutput.h"
 #include "core/simulate/SimulationError.h"
 
 namespace bs::simulate {
 namespace {
-
-// A private folder for the decks and outputs of one sweep, removed with everything in it.
-bs::ScratchFolder SweepFolder() {
-  try {
-    return bs::ScratchFolder("beamsmith-nec-");
-  } catch (const bs::InOutError&) {
-    throw SimulationError("Could not create a folder for the simulation files.");
-  }
-}
 
 // One nec2c run: a sub-range of the sweep, or the pattern cuts at the design frequency.
 struct Task {
@@ -60,55 +46,6 @@ std::string TaskDeck(const SweepRequest& request, const std::vector<double>& fre
   return deck + EndCard();
 }
 
-// At most this much of what the engine said goes into a message.
-constexpr std::size_t kMaxSaidCharacters = 200;
-
-std::string FirstLine(const std::string& text) {
-  const auto end = text.find('\n');
-  return text.substr(0, end);
-}
-
-void CheckEnd(const ProcessResult& run, const SweepRequest& request) {
-  switch (run.end) {
-    case ProcessEnd::Cancelled:
-      throw SimulationCancelled();
-    case ProcessEnd::TimedOut:
-      throw SimulationError("nec2c did not finish within " +
-                            std::to_string(request.timeLimit.count() / 1000) + " s and was ended.");
-    case ProcessEnd::Signalled:
-      throw SimulationError("nec2c ended abnormally.");
-    case ProcessEnd::Exited:
-      break;
-  }
-}
-
-// The last line of text in the engine's output file, where nec2c writes some of its errors
-// ("A memory allocation request has failed"); empty when there is none or it cannot be read.
-std::string LastOutputLine(const std::string& outputPath) {
-  constexpr std::size_t kMaxFailedOutputBytes = 16u * 1024 * 1024;
-  std::string text;
-  try {
-    text = bs::ReadFileBytes(outputPath, kMaxFailedOutputBytes);
-  } catch (const bs::Error&) {
-    return {};
-  }
-  const auto end = text.find_last_not_of(" \t\r\n");
-  if (end == std::string::npos) return {};
-  const auto before = text.find_last_of("\r\n", end);
-  const std::size_t start = before == std::string::npos ? 0 : before + 1;
-  return std::string(bs::Trim(std::string_view(text).substr(start, end + 1 - start)));
-}
-
-// nec2c stopped with an error: its exit code and what it said, the first line it wrote to
-// standard error or else the last line of its output, never a symptom of the missing results.
-[[noreturn]] void ThrowEngineFailure(const ProcessResult& run, const std::string& outputPath) {
-  std::string message = "nec2c ended with exit code " + std::to_string(run.exitCode);
-  const std::string said =
-      !run.errorText.empty() ? FirstLine(run.errorText) : LastOutputLine(outputPath);
-  if (!said.empty()) message += ": " + bs::VisibleText(said.substr(0, kMaxSaidCharacters));
-  throw SimulationError(message + ".");
-}
-
 PatternCut CutFrom(const std::vector<PatternPoint>& table, bool hPlane) {
   PatternCut cut;
   for (const auto& p : table) {
@@ -124,8 +61,8 @@ class SweepRun {
   SweepRun(const SweepRequest& request, const ProgressFn& progress, const CancelCheck& cancelled)
       : request_(request),
         progress_(progress),
-        cancelled_(cancelled),
-        freqs_(SweepFrequencies(request.designMhz, request.spanPercent, request.steps)) {
+        freqs_(SweepFrequencies(request.designMhz, request.spanPercent, request.steps)),
+        pool_(request.engine, request.processes, request.timeLimit, cancelled) {
     result_.designMhz = request.designMhz;
     result_.referenceOhm = request.referenceOhm;
     for (double f : freqs_) {
@@ -136,49 +73,21 @@ class SweepRun {
   }
 
   SweepResult Run() {
-    const unsigned cores = std::max(1u, std::thread::hardware_concurrency());
-    const unsigned workers = request_.processes > 0 ? request_.processes : cores;
-    tasks_ = SplitTasks(request_.steps, workers);
+    tasks_ = SplitTasks(request_.steps, pool_.Workers());
     total_ = request_.steps + 1;
-    {
-      std::vector<std::jthread> threads;
-      const auto count = std::min<std::size_t>(workers, tasks_.size());
-      for (std::size_t i = 0; i < count; ++i) threads.emplace_back([this] { Work(); });
-    }
-    if (failure_) std::rethrow_exception(failure_);
+    pool_.Run(tasks_.size(), [this](std::size_t index) { RunTask(index); });
     return std::move(result_);
   }
 
  private:
-  bool Stopped() const { return stop_.load() || (cancelled_ && cancelled_()); }
-
-  void Work() {
-    for (;;) {
-      const std::size_t index = next_.fetch_add(1);
-      if (index >= tasks_.size() || stop_.load()) return;
-      try {
-        RunTask(index);
-      } catch (...) {
-        std::lock_guard lock(mutex_);
-        if (!failure_) failure_ = std::current_exception();
-        stop_ = true;
-        return;
-      }
-    }
-  }
-
   void RunTask(std::size_t index) {
     const Task& task = tasks_[index];
-    const std::string deck = folder_.File("run" + std::to_string(index) + ".nec");
-    const std::string out = folder_.File("run" + std::to_string(index) + ".out");
-    WriteTextFile(deck, TaskDeck(request_, freqs_, task));
-    ProcessRequest process{request_.engine, {"-i" + deck, "-o" + out}, request_.timeLimit};
-    const ProcessResult run = RunProcess(process, [this] { return Stopped(); });
-    if (run.end == ProcessEnd::Cancelled && stop_.load()) return;  // another task failed
-    CheckEnd(run, request_);
-    if (run.exitCode != 0) ThrowEngineFailure(run, out);
-    const auto blocks = ReadNecOutputFile(out);
-    std::lock_guard lock(mutex_);
+    const auto run = pool_.RunDeck(index, TaskDeck(request_, freqs_, task));
+    if (!run) return;  // another task failed
+    if (const std::string failure = RunFailure(*run, request_.timeLimit); !failure.empty())
+      throw SimulationError(failure);
+    const auto blocks = ReadNecOutputFile(run->outputPath);
+    std::lock_guard lock(pool_.ResultsLock());
     if (task.patterns)
       StorePatterns(blocks);
     else
@@ -197,29 +106,20 @@ class SweepRun {
 
   void StorePoints(const Task& task, const std::vector<FrequencyBlock>& blocks) {
     for (int i = 0; i < task.count && i < static_cast<int>(blocks.size()); ++i) {
-      const auto& block = blocks[static_cast<std::size_t>(i)];
-      auto& point = result_.points[static_cast<std::size_t>(task.first + i)];
-      if (block.failed || block.patterns.empty() || block.patterns[0].size() < 2) continue;
-      point.ok = true;
-      point.forwardDbi = block.patterns[0][0].gainDbi;
-      point.backDbi = block.patterns[0][1].gainDbi;
-      point.frontToBackDb = point.forwardDbi - point.backDbi;
-      point.impedance = block.impedance;
-      point.swr = Swr(block.impedance, request_.referenceOhm);
+      const double mhz = result_.points[static_cast<std::size_t>(task.first + i)].mhz;
+      SweepPoint point =
+          ForwardBackPoint(blocks[static_cast<std::size_t>(i)], request_.referenceOhm);
+      point.mhz = mhz;
+      result_.points[static_cast<std::size_t>(task.first + i)] = point;
     }
   }
 
   const SweepRequest& request_;
   const ProgressFn& progress_;
-  const CancelCheck& cancelled_;
   std::vector<double> freqs_;
   std::vector<Task> tasks_;
-  bs::ScratchFolder folder_ = SweepFolder();
+  EnginePool pool_;
   SweepResult result_;
-  std::atomic<std::size_t> next_{0};
-  std::atomic<bool> stop_{false};
-  std::mutex mutex_;
-  std::exception_ptr failure_;
   int done_ = 0;
   int total_ = 0;
 };
@@ -294,6 +194,19 @@ double BeamwidthDeg(const std::vector<CutPoint>& cut) {
   const double down = side(-1);
   if (up < 0 || down < 0) return 360;
   return std::min(360.0, up + down);
+}
+
+SweepPoint ForwardBackPoint(const FrequencyBlock& block, double referenceOhm) {
+  SweepPoint point;
+  point.mhz = block.mhz;
+  if (block.failed || block.patterns.empty() || block.patterns[0].size() < 2) return point;
+  point.ok = true;
+  point.forwardDbi = block.patterns[0][0].gainDbi;
+  point.backDbi = block.patterns[0][1].gainDbi;
+  point.frontToBackDb = point.forwardDbi - point.backDbi;
+  point.impedance = block.impedance;
+  point.swr = Swr(block.impedance, referenceOhm);
+  return point;
 }
 
 const SweepPoint* DesignPoint(const SweepResult& result) {

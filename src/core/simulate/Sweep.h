@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/simulate/ChildProcess.h"
+#include "core/simulate/NecOutput.h"
 
 namespace bs::simulate {
 
@@ -69,6 +70,9 @@ SweepResult RunSweep(const SweepRequest& request, const ProgressFn& progress,
 
 double Swr(std::complex<double> impedance, double referenceOhm);
 double BeamwidthDeg(const std::vector<CutPoint>& cut);
+// The figures of a frequency block whose first pattern table holds the gain straight ahead and
+// straight back (ForwardBackCard); not ok when the engine gave no usable numbers.
+SweepPoint ForwardBackPoint(const FrequencyBlock& block, double referenceOhm);
 // The sweep point nearest the design frequency (nullptr for an empty sweep).
 const SweepPoint* DesignPoint(const SweepResult& result);
 
