@@ -128,9 +128,11 @@ std::string MinimaText(const Comparison& c) {
 }
 
 std::string ComparisonText(const Comparison& c) {
-  std::string text =
-      "Measured beside simulated, SWR against " + Fixed(c.referenceOhm, 0) +
-      " ohm:\n      MHz   meas. R   meas. X  meas. SWR   sim. R    sim. X  sim. SWR\n";
+  const std::string columns = Right("R", 9) + Right("X", 9) + Right("SWR", 8);
+  std::string text = "Measured beside simulated, R + jX in ohm, SWR against " +
+                     Fixed(c.referenceOhm, 0) + " ohm:\n" + std::string(9, ' ') +
+                     Right("measured", 26) + "  " + Right("simulated", 26) + "\n" +
+                     Right("MHz", 9) + columns + "  " + columns + "\n";
   for (const MeasuredRow& row : c.rows) {
     text +=
         Right(Fixed(row.measured.mhz, 3), 9) + Columns(row.measured.impedance, row.measured.swr);

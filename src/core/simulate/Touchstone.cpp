@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cerrno>
 #include <charconv>
 #include <cmath>
 #include <numbers>
@@ -184,7 +185,14 @@ OnePortData ParseTouchstone(std::string_view text, const std::string& name) {
 }
 
 OnePortData ReadTouchstone(const std::string& path) {
-  return ParseTouchstone(bs::ReadFileBytes(path, kTouchstoneMaxBytes), path);
+  std::string text;
+  try {
+    text = bs::ReadFileBytes(path, kTouchstoneMaxBytes);
+  } catch (const bs::InOutError& e) {
+    if (e.Code() != ENOENT) throw;
+    throw bs::InOutError("No measurement file found: '" + bs::PathForMessage(path) + "'", ENOENT);
+  }
+  return ParseTouchstone(text, path);
 }
 
 std::string TouchstoneText(const SweepResult& result) {
