@@ -14,6 +14,7 @@
 #include "cli/commands/DesignOptions.h"
 #include "cli/commands/DesignRequest.h"
 #include "cli/commands/ExportOptions.h"
+#include "cli/commands/MeasuredOptions.h"
 #include "core/export/MaaFile.h"
 #include "core/export/NecDeck.h"
 #include "core/export/YagFile.h"
@@ -99,7 +100,10 @@ class SimulateCommand final : public Command {
     app.add_option("--time-limit", timeLimitS_, "Seconds each nec2c process may run (600)")
         ->transform(LocaleNumber())
         ->check(CLI::Range(0.001, 1e6));
-    auto* csv = app.add_flag("--csv", csv_, "Print the table as comma-separated values");
+    measured_.Define(app);
+    auto* csv = app.add_flag("--csv", csv_,
+                             "Print the table (with --measured: the values side by side) as "
+                             "comma-separated values");
     app.add_flag("--json", json_, "Print the sweep and both pattern cuts as JSON")->excludes(csv);
     app.footer(
         "Needs the NEC-2 engine nec2c (Debian package nec2c). The sweep runs as parallel nec2c\n"
@@ -112,6 +116,7 @@ class SimulateCommand final : public Command {
     if (yagFile_ &&
         (design_.fromFile || !design_.boxes.empty() || !design_.choices.empty() || design_.coax))
       throw UsageError("--yag takes the dimensions from the file: give no design options with it");
+    measured_.ReadMeasurement();
     bs::YagiVar::State state;
     bs::simulate::ReportEstimate estimate;
     if (yagFile_) {
@@ -121,12 +126,19 @@ class SimulateCommand final : public Command {
       estimate = bs::exporting::DesignReportEstimate(state);
     }
     const SweepResult result = Sweep(state, err);
-    if (json_)
-      PrintJson(out, SweepJson(result, estimate));
-    else if (csv_)
+    measured_.Finish(result);
+    if (json_) {
+      Json json = SweepJson(result, estimate);
+      measured_.AddJson(json);
+      PrintJson(out, json);
+    } else if (csv_ && measured_.Measured()) {
+      measured_.PrintCsv(out);
+    } else if (csv_) {
       out << bs::simulate::SweepCsv(result, "\n");
-    else
+    } else {
       out << bs::simulate::SweepTableText(result, estimate);
+      measured_.PrintText(out);
+    }
     return kExitOk;
   }
 
@@ -159,6 +171,7 @@ class SimulateCommand final : public Command {
   }
 
   DesignRequest design_;
+  MeasuredOptions measured_;
   std::optional<std::string> yagFile_;
   double span_ = 5;
   int steps_ = 41;

@@ -9,6 +9,7 @@
 #include "core/simulate/EnginePool.h"
 #include "core/simulate/NecCards.h"
 #include "core/simulate/NecOutput.h"
+#include "core/simulate/Reflection.h"
 #include "core/simulate/SimulationError.h"
 
 namespace bs::simulate {
@@ -158,9 +159,7 @@ SweepResult RunSweep(const SweepRequest& request, const ProgressFn& progress,
 }
 
 double Swr(std::complex<double> impedance, double referenceOhm) {
-  const double gamma = std::abs((impedance - referenceOhm) / (impedance + referenceOhm));
-  if (!std::isfinite(gamma) || gamma >= 1) return std::numeric_limits<double>::infinity();
-  return (1 + gamma) / (1 - gamma);
+  return SwrFromS11(S11FromImpedance(impedance, referenceOhm));
 }
 
 double BeamwidthDeg(const std::vector<CutPoint>& cut) {

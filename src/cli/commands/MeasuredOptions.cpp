@@ -1,0 +1,74 @@
+#include "cli/commands/MeasuredOptions.h"
+
+#include <cmath>
+
+#include "cli/Command.h"
+#include "core/simulate/CheckBoxes.h"
+#include "core/state/BoxTable.h"
+
+namespace bs::cli {
+namespace {
+
+using bs::simulate::Comparison;
+
+Json Number(double value) {
+  return std::isfinite(value) ? Json(value) : Json(nullptr);
+}
+
+Json MinimumJson(const bs::simulate::SwrMinimum& m) {
+  return m.found ? Json{{"mhz", m.mhz}, {"swr", Number(m.swr)}} : Json(nullptr);
+}
+
+Json ComparisonJson(const Comparison& c) {
+  Json rows = Json::array();
+  for (const auto& row : c.rows) {
+    Json entry = {{"mhz", row.measured.mhz},
+                  {"measuredR", Number(row.measured.impedance.real())},
+                  {"measuredX", Number(row.measured.impedance.imag())},
+                  {"measuredSwr", Number(row.measured.swr)}};
+    if (row.simulated) {
+      entry["simulatedR"] = Number(row.simulatedImpedance.real());
+      entry["simulatedX"] = Number(row.simulatedImpedance.imag());
+      entry["simulatedSwr"] = Number(row.simulatedSwr);
+    }
+    rows.push_back(entry);
+  }
+  return {{"rows", rows},
+          {"measuredMinimum", MinimumJson(c.measured)},
+          {"simulatedMinimum", MinimumJson(c.simulated)},
+          {"differencePercent", c.differencePercent ? Json(*c.differencePercent) : Json(nullptr)}};
+}
+
+}  // namespace
+
+void MeasuredOptions::Define(CLI::App& app) {
+  app.add_option("--s1p", s1pFile_,
+                 "Write the simulated S11 against the SWR reference as a Touchstone file");
+  app.add_option(bs::simulate::MeasurementRow().option, measuredFile_,
+                 bs::OptionHelp(bs::simulate::MeasurementRow()));
+}
+
+void MeasuredOptions::ReadMeasurement() {
+  if (!measuredFile_) return;
+  measurement_ = WithFileOption(bs::simulate::MeasurementRow().option,
+                                [&] { return bs::simulate::ReadTouchstone(*measuredFile_); });
+}
+
+void MeasuredOptions::Finish(const bs::simulate::SweepResult& result) {
+  if (s1pFile_) WithFileOption("--s1p", [&] { bs::simulate::WriteTouchstone(*s1pFile_, result); });
+  if (measurement_) comparison_ = bs::simulate::CompareWithSweep(*measurement_, result);
+}
+
+void MeasuredOptions::PrintText(std::ostream& out) const {
+  if (comparison_) out << "\n" << bs::simulate::ComparisonText(*comparison_);
+}
+
+void MeasuredOptions::PrintCsv(std::ostream& out) const {
+  if (comparison_) out << bs::simulate::ComparisonCsv(*comparison_, "\n");
+}
+
+void MeasuredOptions::AddJson(Json& json) const {
+  if (comparison_) json["measured"] = ComparisonJson(*comparison_);
+}
+
+}  // namespace bs::cli
