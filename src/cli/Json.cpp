@@ -27,4 +27,14 @@ void PrintJson(std::ostream& out, const Json& value) {
   out << value.dump(2, ' ', false, Json::error_handler_t::replace) << '\n';
 }
 
+Json JsonNumber(double value) {
+  return std::isfinite(value) ? Json(value) : Json(nullptr);
+}
+
+Json CutJson(const bs::simulate::PatternCut& cut) {
+  Json points = Json::array();
+  for (const auto& p : cut.points) points.push_back({p.angleDeg, JsonNumber(p.gainDbi)});
+  return {{"beamwidthDeg", JsonNumber(cut.beamwidthDeg)}, {"points", points}};
+}
+
 }  // namespace bs::cli

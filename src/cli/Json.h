@@ -3,6 +3,8 @@
 #include <nlohmann/json.hpp>
 #include <ostream>
 
+#include "core/simulate/Sweep.h"
+
 namespace bs::cli {
 
 using Json = nlohmann::ordered_json;
@@ -12,5 +14,11 @@ using Json = nlohmann::ordered_json;
 // that is not finite raises the report's MathError ("Invalid floating point operation",
 // "Floating point overflow"): the JSON shows no null where the report prints a number.
 void PrintJson(std::ostream& out, const Json& value);
+
+// A simulated figure: null where there is none (a failed frequency, an infinite SWR).
+Json JsonNumber(double value);
+
+// A pattern cut: its beamwidth and its points as [degrees from straight ahead, dBi].
+Json CutJson(const bs::simulate::PatternCut& cut);
 
 }  // namespace bs::cli

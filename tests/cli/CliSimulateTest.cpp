@@ -83,6 +83,30 @@ TEST(CliSimulateTest, DesignWritesTheNecDeck) {
   EXPECT_EQ(bad.status, 1);
 }
 
+// A stack of the design: the DL6WU distance and the distance sweep around it, as JSON; the
+// options of the frequency sweep do not go with it.
+TEST(CliSimulateTest, StackWithItsDistanceSweep) {
+  EXPECT_EQ(RunCli({"simulate", "--stack", "2h", "--span", "3"}).status, 2);
+  EXPECT_EQ(RunCli({"simulate", "--distance-sweep"}).status, 2);
+  EXPECT_EQ(RunCli({"simulate", "--stack", "3"}).status, 2);
+  if (!HaveNec2c()) GTEST_SKIP() << "nec2c is not installed";
+  const auto r = RunCli({"simulate", "--freq", "432", "--directors", "6", "--stack", "2v",
+                         "--distance-sweep", "--json"});
+  ASSERT_EQ(r.status, 0) << r.err;
+  const auto value = nlohmann::json::parse(r.out);
+  EXPECT_EQ(value["antennas"], 2);
+  EXPECT_EQ(value["sweep"].size(), 11u);
+  EXPECT_DOUBLE_EQ(value["chosen"]["scale"].get<double>(), 1.0);
+  EXPECT_EQ(value["chosen"]["distances"], value["sweep"][5]["distances"]);
+  EXPECT_GT(value["chosen"]["stackGainDb"].get<double>(), 1.5);
+  EXPECT_EQ(value["chosen"]["ePlane"]["points"].size(), 181u);
+  EXPECT_TRUE(value.contains("optimum"));
+  const auto typed = RunCli(
+      {"simulate", "--freq", "432", "--directors", "6", "--stack", "2v", "--distance", "900"});
+  ASSERT_EQ(typed.status, 0) << typed.err;
+  EXPECT_NE(typed.out.find("At 900 mm ("), std::string::npos) << typed.out;
+}
+
 }  // namespace
 
 namespace {

@@ -10,6 +10,7 @@
 #include "core/export/NecDeck.h"
 #include "core/simulate/ChildProcess.h"
 #include "core/simulate/SimulationError.h"
+#include "core/simulate/Stack.h"
 #include "support/TextFiles.h"
 
 namespace {
@@ -215,7 +216,9 @@ TEST_F(NecDeckTest, ModelTooLargeForMemoryIsRefused) {
     NecDeckText(state, {});
     FAIL() << "not refused";
   } catch (const bs::Error& e) {
-    EXPECT_NE(std::string(e.what()).find("GB of memory"), std::string::npos) << e.what();
+    const std::string message = e.what();
+    for (const char* part : {"segments, more than the 8192", "GB of memory", "wrong unit"})
+      EXPECT_NE(message.find(part), std::string::npos) << message;
   }
 }
 
@@ -244,6 +247,93 @@ TEST_F(NecDeckTest, SixDirectorDesignPeaksAboveItsFrequency) {
   const auto* design = bs::simulate::DesignPoint(result);
   EXPECT_NEAR(design->forwardDbi, reportDbi, 1.0);
   EXPECT_GT(design->frontToBackDb, 10);
+}
+
+// A stack deck read back: every antenna's wires in turn at its offset, one source each, all in
+// phase, and the model bound counting every antenna.
+TEST_F(NecDeckTest, StackDeckHoldsEveryAntennaFedInPhase) {
+  ExampleA();
+  Calculate();
+  using bs::simulate::StackArrangement;
+  const bs::simulate::StackDistances apart{2000, 1800};
+  const auto single = Named(ParseDeck(NecDeckText(state, {})), "GW");
+  for (const auto& [arrangement, antennas] : {std::pair{StackArrangement::SideBySide, 2},
+                                              {StackArrangement::OneAboveOther, 2},
+                                              {StackArrangement::Square, 4}}) {
+    NecOptions options;
+    options.stack = bs::simulate::StackOffsets(arrangement, apart);
+    const auto cards = ParseDeck(NecDeckText(state, options));
+    const auto wires = Named(cards, "GW");
+    ASSERT_EQ(wires.size(), single.size() * antennas);
+    const auto ex = Named(cards, "EX");
+    ASSERT_EQ(ex.size(), static_cast<std::size_t>(antennas));
+    for (int a = 0; a < antennas; ++a) {
+      const auto& driven = wires[a * single.size()];
+      EXPECT_EQ(ex[a].fields,
+                (std::vector<double>{0, driven.fields[0], (driven.fields[1] + 1) / 2, 0, 1, 0}));
+      for (std::size_t w = 0; w < single.size(); ++w) {
+        const auto& f = wires[a * single.size() + w].fields;
+        EXPECT_NEAR(f[2], single[w].fields[2], 1e-9);  // same place along the boom
+        EXPECT_NEAR(Length(wires[a * single.size() + w]), Length(single[w]),
+                    1e-7);  // nine digits a number
+      }
+    }
+    // The centres: y halfway along each element, z on its line.
+    const auto centre = [&](int a) {
+      const auto& f = wires[a * single.size()].fields;
+      return std::pair{(f[3] + f[6]) / 2, f[4]};
+    };
+    const auto [y0, z0] = centre(0);
+    const auto [y1, z1] = centre(1);
+    if (arrangement == StackArrangement::OneAboveOther) {
+      EXPECT_NEAR(z1 - z0, 1.8, 1e-7);
+      EXPECT_NEAR(y1 - y0, 0, 1e-7);
+    } else {
+      EXPECT_NEAR(y1 - y0, 2.0, 1e-7);
+      EXPECT_NEAR(z1 - z0, 0, 1e-7);
+    }
+  }
+  state.ReflectorLength = 100000;  // fits alone, not four times over
+  NecOptions four;
+  four.stack = bs::simulate::StackOffsets(StackArrangement::Square, apart);
+  EXPECT_NO_THROW(NecDeckText(state, {}));
+  EXPECT_THROW(NecDeckText(state, four), bs::Error);
+}
+
+// The highest lobe outside the main lobe, from a cut with its main lobe straight ahead.
+TEST(StackSideLobeTest, HighestLobeOutsideTheMainLobe) {
+  bs::simulate::PatternCut cut;
+  // Main lobe 10 dBi at 0, falling to a null at 40 degrees either side, a lobe of 0 dBi at
+  // 90 (and -3 dBi at 270), a back lobe of -5 dBi at 180.
+  for (int a = 0; a <= 360; a += 10) {
+    const int off = std::min(a, 360 - a);
+    double g = off < 40 ? 10 - off / 4.0 : -20;
+    if (a == 90) g = 0;
+    if (a == 270) g = -3;
+    if (a == 180) g = -5;
+    cut.points.push_back({static_cast<double>(a), g});
+  }
+  EXPECT_DOUBLE_EQ(bs::simulate::HighestSideLobeDb(cut), -10);
+  cut.points = {{0, 5}, {120, 3}, {240, 3}, {360, 5}};  // nothing but the main lobe
+  EXPECT_EQ(bs::simulate::HighestSideLobeDb(cut), -999);
+}
+
+// Two bays at the DL6WU distance gain 2 to 3.2 dB over one, side by side and one above the other.
+TEST_F(NecDeckTest, TwoBayStackAtTheDL6WUDistanceGainsAbout3Db) {
+  if (bs::simulate::FindProgram("nec2c").empty()) GTEST_SKIP() << "nec2c is not installed";
+  ExampleA();
+  Calculate();
+  using bs::simulate::StackArrangement;
+  for (const auto arrangement : {StackArrangement::SideBySide, StackArrangement::OneAboveOther}) {
+    bs::simulate::StackRequest request;
+    request.arrangement = arrangement;
+    request.dl6wu = request.chosen = bs::simulate::DesignDL6WUDistances(state);
+    const auto result = bs::simulate::RunStack(state, request, {}, {});
+    ASSERT_TRUE(result.chosen.ok) << result.chosen.failure;
+    EXPECT_GE(result.chosen.stackGainDb, 2.0);
+    EXPECT_LE(result.chosen.stackGainDb, 3.2);
+    EXPECT_LT(result.chosen.sideLobeDb, -6);
+  }
 }
 
 }  // namespace

@@ -37,8 +37,10 @@ class DesignCommand final : public Command {
     const DesignOutcome outcome = RunDesignNamingFaults(request_, err);
     if (necFile_)
       WithFileOption("--nec", [&] {
-        bs::exporting::WriteNecDeck(*necFile_, outcome.results,
-                                    {.folded = necDipole_ == "folded", .material = necMaterial_});
+        bs::exporting::NecOptions options;
+        options.folded = necDipole_ == "folded";
+        options.material = necMaterial_;
+        bs::exporting::WriteNecDeck(*necFile_, outcome.results, options);
       });
     WriteDesignExports(exports_, outcome.results, err);
     if (request_.json)

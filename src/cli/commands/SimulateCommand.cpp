@@ -15,6 +15,7 @@
 #include "cli/commands/DesignRequest.h"
 #include "cli/commands/ExportOptions.h"
 #include "cli/commands/MeasuredOptions.h"
+#include "cli/commands/StackOptions.h"
 #include "core/export/MaaFile.h"
 #include "core/export/NecDeck.h"
 #include "core/export/YagFile.h"
@@ -30,17 +31,6 @@ namespace bs::cli {
 namespace {
 
 using bs::simulate::SweepResult;
-
-// A number for JSON: null where there is none (a failed frequency, an infinite SWR).
-Json JsonNumber(double value) {
-  return std::isfinite(value) ? Json(value) : Json(nullptr);
-}
-
-Json CutJson(const bs::simulate::PatternCut& cut) {
-  Json points = Json::array();
-  for (const auto& p : cut.points) points.push_back({p.angleDeg, JsonNumber(p.gainDbi)});
-  return {{"beamwidthDeg", JsonNumber(cut.beamwidthDeg)}, {"points", points}};
-}
 
 Json SweepJson(const SweepResult& result, const bs::simulate::ReportEstimate& estimate) {
   Json points = Json::array();
@@ -105,6 +95,7 @@ class SimulateCommand final : public Command {
                              "Print the table (with --measured: the values side by side) as "
                              "comma-separated values");
     app.add_flag("--json", json_, "Print the sweep and both pattern cuts as JSON")->excludes(csv);
+    stack_.Define(app);
     app.footer(
         "Needs the NEC-2 engine nec2c (Debian package nec2c). The sweep runs as parallel nec2c\n"
         "processes, one per core. Progress goes to standard error when it is a terminal.\n\n" +
@@ -125,6 +116,10 @@ class SimulateCommand final : public Command {
       state = RunDesignNamingFaults(design_, err).results;
       estimate = bs::exporting::DesignReportEstimate(state);
     }
+    if (stack_.Requested()) {
+      stack_.Run(state, Model(), TimeLimit(), {.json = json_, .csv = csv_}, out, err);
+      return kExitOk;
+    }
     const SweepResult result = Sweep(state, err);
     measured_.Finish(result);
     if (json_) {
@@ -143,15 +138,23 @@ class SimulateCommand final : public Command {
   }
 
  private:
-  SweepResult Sweep(const bs::YagiVar::State& state, std::ostream& err) const {
+  bs::exporting::NecOptions Model() const {
     bs::exporting::NecOptions options;
     options.folded = dipole_ == "folded";
     options.material = material_;
     options.spanPercent = span_;
     options.steps = steps_;
-    auto request = bs::exporting::NecSweepRequest(state, options);
+    return options;
+  }
+
+  std::chrono::milliseconds TimeLimit() const {
+    return std::chrono::milliseconds(static_cast<long long>(timeLimitS_ * 1000));
+  }
+
+  SweepResult Sweep(const bs::YagiVar::State& state, std::ostream& err) const {
+    auto request = bs::exporting::NecSweepRequest(state, Model());
     if (reference_) request.referenceOhm = *reference_;
-    request.timeLimit = std::chrono::milliseconds(static_cast<long long>(timeLimitS_ * 1000));
+    request.timeLimit = TimeLimit();
     bs::simulate::ProgressFn progress;
     if (isatty(STDERR_FILENO))
       progress = [&err](int done, int total) {
@@ -172,6 +175,7 @@ class SimulateCommand final : public Command {
 
   DesignRequest design_;
   MeasuredOptions measured_;
+  StackOptions stack_;
   std::optional<std::string> yagFile_;
   double span_ = 5;
   int steps_ = 41;

@@ -182,7 +182,9 @@ class YagCommand final : public Command {
   void WriteNec(bs::YagiVar::State& state, const bs::exporting::YagDimensions& dimensions) const {
     StoreTyped(state, dimensions);
     WithFileOption("--nec", [&] {
-      bs::exporting::WriteNecDeck(*request_.nec, state, {.material = request_.necMaterial});
+      bs::exporting::NecOptions options;
+      options.material = request_.necMaterial;
+      bs::exporting::WriteNecDeck(*request_.nec, state, options);
     });
   }
 

@@ -1,5 +1,6 @@
 #include "core/export/NecDeck.h"
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -58,6 +59,13 @@ std::string Comments(const bs::YagiVar::State& s, const NecOptions& options) {
                      " pieces, fed at the centre of its lower rod (wire 1)"
                : std::string("CM Driven element: single dipole, fed at its centre segment");
   cards += kCardEnd;
+  if (options.stack.size() > 1) {
+    cards += "CM Stack of " + std::to_string(options.stack.size()) +
+             " antennas fed in phase, centres at (y, z) m:";
+    for (const StackOffset& o : options.stack)
+      cards += " (" + NecNumber(o.y) + ", " + NecNumber(o.z) + ")";
+    cards += kCardEnd;
+  }
   const Conductor& metal = ConductorOf(options.material);
   cards += "CM Conductors: " + std::string(metal.name);
   if (metal.siemensPerMetre > 0) cards += ", " + NecNumber(metal.siemensPerMetre) + " S/m";
@@ -72,12 +80,15 @@ void RefuseModelTooLarge(const std::vector<TaggedWire>& wires) {
   for (const TaggedWire& t : wires) segments += t.segments;
   if (segments <= kMaxModelSegments) return;
   const double gigabytes = static_cast<double>(segments) * static_cast<double>(segments) * 16 / 1e9;
-  throw bs::Error("The model has " + std::to_string(segments) +
-                  " segments: nec2c would need about " + bs::FormatFixed(gigabytes, 3, 1, '.') +
-                  " GB of memory for each run. Check the element lengths.");
+  throw bs::Error("The model has " + std::to_string(segments) + " segments, more than the " +
+                  std::to_string(kMaxModelSegments) +
+                  " that fit in memory (nec2c would need about " +
+                  bs::FormatFixed(gigabytes, 3, 1, '.') +
+                  " GB of memory for each run). An element far longer than the wavelength is "
+                  "the likely cause: check for a length typed in the wrong unit.");
 }
 
-std::vector<TaggedWire> ModelWires(const bs::YagiVar::State& s, bool folded) {
+std::vector<TaggedWire> AntennaWires(const bs::YagiVar::State& s, bool folded) {
   const ElementTable table = NonMetalElementTable(s);
   std::vector<Wire> wires;
   if (folded) {
@@ -98,8 +109,27 @@ std::vector<TaggedWire> ModelWires(const bs::YagiVar::State& s, bool folded) {
           "first.");
     tagged.push_back({w, SegmentCount(WireLength(w), lambda)});
   }
-  RefuseModelTooLarge(tagged);
   return tagged;
+}
+
+// Every antenna of the model in turn, each at its offset.
+std::vector<TaggedWire> ModelWires(const bs::YagiVar::State& s, const NecOptions& options) {
+  const auto antenna = AntennaWires(s, options.folded);
+  if (options.stack.empty()) {
+    RefuseModelTooLarge(antenna);
+    return antenna;
+  }
+  std::vector<TaggedWire> wires;
+  for (const StackOffset& o : options.stack)
+    for (TaggedWire t : antenna) {
+      t.wire.y1 += o.y;
+      t.wire.y2 += o.y;
+      t.wire.z1 += o.z;
+      t.wire.z2 += o.z;
+      wires.push_back(t);
+    }
+  RefuseModelTooLarge(wires);
+  return wires;
 }
 
 std::string WireCard(int tag, const TaggedWire& t) {
@@ -144,15 +174,21 @@ std::optional<Material> MaterialFromWord(const std::string& word) {
 
 std::string NecGeometryCards(const bs::YagiVar::State& s, const NecOptions& options) {
   if (!(s.DesignFreq > 0)) throw bs::Error("The model needs a design frequency above 0 MHz.");
-  const auto wires = ModelWires(s, options.folded);
+  const auto wires = ModelWires(s, options);
   std::string cards = Comments(s, options);
   for (std::size_t i = 0; i < wires.size(); ++i)
     cards += WireCard(static_cast<int>(i) + 1, wires[i]);
   cards += std::string("GE 0") + kCardEnd;
   if (NeedsExtendedKernel(wires)) cards += std::string("EK") + kCardEnd;
   cards += LossCard(options.material);
-  // The source sits on wire 1 (the driven element, or the first wire of the folded dipole).
-  return cards + "EX 0 1 " + std::to_string(wires[0].segments / 2 + 1) + " 0 1 0" + kCardEnd;
+  // Each antenna's source sits on its first wire (the driven element, or the folded dipole's
+  // lower rod), at the centre segment.
+  const std::size_t antennas = std::max<std::size_t>(1, options.stack.size());
+  const std::size_t perAntenna = wires.size() / antennas;
+  const std::string centre = std::to_string(wires[0].segments / 2 + 1);
+  for (std::size_t a = 0; a < antennas; ++a)
+    cards += "EX 0 " + std::to_string(a * perAntenna + 1) + " " + centre + " 0 1 0" + kCardEnd;
+  return cards;
 }
 
 std::string NecDeckText(const bs::YagiVar::State& s, const NecOptions& options) {

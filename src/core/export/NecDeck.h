@@ -16,6 +16,7 @@
 // design frequency, the E-plane and H-plane pattern cuts.
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "core/platform/Dialogs.h"
 #include "core/simulate/Sweep.h"
@@ -47,9 +48,18 @@ const Conductor& ConductorOf(Material material);
 // The material named by its command-line word ("aluminum" too), or nothing.
 std::optional<Material> MaterialFromWord(const std::string& word);
 
+// Where one antenna of a stack sits: its offset across the boom, in metres, along the elements
+// (y, side by side) and across them (z, one above the other).
+struct StackOffset {
+  double y = 0;
+  double z = 0;
+};
+
 struct NecOptions {
   bool folded = false;  // the driven element as the folded dipole of the design
   Material material = Material::Aluminium;
+  // A stack of identical antennas, each fed in phase with 1 V; empty: the one antenna at 0.
+  std::vector<StackOffset> stack = {};
   double spanPercent = 5;
   int steps = 41;
 };
@@ -63,7 +73,8 @@ inline constexpr double kThinWireRadii = 8;
 // The number of segments of a wire: odd, at least 1, each no longer than lambda / 40.
 int SegmentCount(double lengthM, double wavelengthM);
 
-// Everything before the frequency cards: comments, wires, GE, EK when needed, LD, EX. No PT card:
+// Everything before the frequency cards: comments, wires (every antenna of a stack in turn),
+// GE, EK when needed, LD, an EX card per antenna. No PT card:
 // nec2c's default output serves the reader, and xnec2c warns about PT and PQ cards.
 // A folded dipole without folded dipole dimensions raises bs::Error with kFoldedNeedsDesign;
 // a design without a frequency or with an element of no length raises bs::Error.

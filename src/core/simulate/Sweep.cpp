@@ -47,16 +47,6 @@ std::string TaskDeck(const SweepRequest& request, const std::vector<double>& fre
   return deck + EndCard();
 }
 
-PatternCut CutFrom(const std::vector<PatternPoint>& table, bool hPlane) {
-  PatternCut cut;
-  for (const auto& p : table) {
-    const double angle = hPlane ? p.thetaDeg - 90 : p.phiDeg;
-    cut.points.push_back({angle, p.gainDbi});
-  }
-  cut.beamwidthDeg = BeamwidthDeg(cut.points);
-  return cut;
-}
-
 class SweepRun {
  public:
   SweepRun(const SweepRequest& request, const ProgressFn& progress, const CancelCheck& cancelled)
@@ -101,8 +91,8 @@ class SweepRun {
     const auto& block = blocks.front();
     if (block.failed || block.patterns.size() < 2)
       throw SimulationError("nec2c gave no radiation pattern at the design frequency.");
-    result_.ePlane = CutFrom(block.patterns[0], false);
-    result_.hPlane = CutFrom(block.patterns[1], true);
+    result_.ePlane = PatternCutFrom(block.patterns[0], false);
+    result_.hPlane = PatternCutFrom(block.patterns[1], true);
   }
 
   void StorePoints(const Task& task, const std::vector<FrequencyBlock>& blocks) {
@@ -160,6 +150,16 @@ SweepResult RunSweep(const SweepRequest& request, const ProgressFn& progress,
 
 double Swr(std::complex<double> impedance, double referenceOhm) {
   return SwrFromS11(S11FromImpedance(impedance, referenceOhm));
+}
+
+PatternCut PatternCutFrom(const std::vector<PatternPoint>& table, bool hPlane) {
+  PatternCut cut;
+  for (const auto& p : table) {
+    const double angle = hPlane ? p.thetaDeg - 90 : p.phiDeg;
+    cut.points.push_back({angle, p.gainDbi});
+  }
+  cut.beamwidthDeg = BeamwidthDeg(cut.points);
+  return cut;
 }
 
 double BeamwidthDeg(const std::vector<CutPoint>& cut) {

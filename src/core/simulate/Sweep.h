@@ -69,6 +69,8 @@ SweepResult RunSweep(const SweepRequest& request, const ProgressFn& progress,
                      const CancelCheck& cancelled);
 
 double Swr(std::complex<double> impedance, double referenceOhm);
+// A pattern cut from nec2c's table of an E-plane or an H-plane pattern card.
+PatternCut PatternCutFrom(const std::vector<PatternPoint>& table, bool hPlane);
 double BeamwidthDeg(const std::vector<CutPoint>& cut);
 // The figures of a frequency block whose first pattern table holds the gain straight ahead and
 // straight back (ForwardBackCard); not ok when the engine gave no usable numbers.

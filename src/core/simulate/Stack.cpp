@@ -1,0 +1,198 @@
+#include "core/simulate/Stack.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "core/calculators/CalculatorBoxes.h"
+#include "core/calculators/Stacking.h"
+#include "core/platform/Errors.h"
+#include "core/platform/Numbers.h"
+#include "core/simulate/NecCards.h"
+#include "core/simulate/SimulationError.h"
+
+namespace bs::simulate {
+namespace {
+
+using bs::exporting::StackOffset;
+
+StackDistances Scaled(const StackDistances& d, double scale) {
+  return {d.horizontalMm * scale, d.verticalMm * scale};
+}
+
+bool SameDistances(const StackDistances& a, const StackDistances& b) {
+  return std::fabs(a.horizontalMm - b.horizontalMm) < 1e-9 &&
+         std::fabs(a.verticalMm - b.verticalMm) < 1e-9;
+}
+
+// One frequency: forward and back, then the E-plane and H-plane cuts.
+std::string StackDeck(const bs::YagiVar::State& design, bs::exporting::NecOptions model,
+                      std::vector<StackOffset> offsets) {
+  model.stack = std::move(offsets);
+  return bs::exporting::NecGeometryCards(design, model) + FrequencyCard(design.DesignFreq, 0, 1) +
+         ForwardBackCard() + EPlaneCard() + HPlaneCard() + EndCard();
+}
+
+// The forward gain, F/B and both cuts of a deck's outcome; false when it holds none.
+bool ReadFigures(const DeckOutcome& outcome, StackPoint& point) {
+  if (!outcome.ok) {
+    point.failure = outcome.message;
+    return false;
+  }
+  if (outcome.blocks.empty() || outcome.blocks.front().failed ||
+      outcome.blocks.front().patterns.size() < 3 || outcome.blocks.front().patterns[0].size() < 2) {
+    point.failure = "nec2c gave no usable result.";
+    return false;
+  }
+  const auto& patterns = outcome.blocks.front().patterns;
+  point.gainDbi = patterns[0][0].gainDbi;
+  point.frontToBackDb = point.gainDbi - patterns[0][1].gainDbi;
+  point.ePlane = PatternCutFrom(patterns[1], false);
+  point.hPlane = PatternCutFrom(patterns[2], true);
+  if (!std::isfinite(point.gainDbi) || !std::isfinite(point.frontToBackDb)) {
+    point.failure = "nec2c gave values that are not finite.";
+    return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+const ArrangementInfo& InfoOf(StackArrangement arrangement) {
+  for (const auto& info : kArrangements)
+    if (info.arrangement == arrangement) return info;
+  return kArrangements[0];
+}
+
+std::optional<StackArrangement> ArrangementFromWord(const std::string& word) {
+  for (const auto& info : kArrangements)
+    if (word == info.word) return info.arrangement;
+  return std::nullopt;
+}
+
+StackDistances DL6WUDistances(double mhz, double beamwidthDeg, bool beamwidthIsVertical) {
+  using namespace bs::calculators;
+  bs::YagiVar::State scratch;
+  const BoxTexts texts = {{kStackFreqBox, bs::FormatGeneral(mhz)},
+                          {kStackBeamwidthBox, bs::FormatGeneral(beamwidthDeg)}};
+  const auto plane = beamwidthIsVertical ? StackPlane::Vertical : StackPlane::Horizontal;
+  std::string memo;
+  const auto r = FindBeamGain(scratch, texts, static_cast<int>(plane), memo);
+  return beamwidthIsVertical ? StackDistances{r.otherDistance, r.distance}
+                             : StackDistances{r.distance, r.otherDistance};
+}
+
+StackDistances DesignDL6WUDistances(const bs::YagiVar::State& design) {
+  const ReportEstimate estimate = bs::exporting::DesignReportEstimate(design);
+  if (!estimate.present)
+    throw bs::Error(
+        "The DL6WU stacking distance comes from the report's beamwidth, and a design without "
+        "directors has none: give it at least one director.");
+  return DL6WUDistances(design.DesignFreq, estimate.beamwidthDeg, true);
+}
+
+std::vector<StackOffset> StackOffsets(StackArrangement arrangement,
+                                      const StackDistances& distances) {
+  const double h = distances.horizontalMm / 2000;
+  const double v = distances.verticalMm / 2000;
+  switch (arrangement) {
+    case StackArrangement::SideBySide:
+      return {{-h, 0}, {h, 0}};
+    case StackArrangement::OneAboveOther:
+      return {{0, -v}, {0, v}};
+    case StackArrangement::Square:
+      return {{-h, -v}, {h, -v}, {-h, v}, {h, v}};
+  }
+  return {};
+}
+
+double HighestSideLobeDb(const PatternCut& cut) {
+  const auto& p = cut.points;
+  if (p.size() < 3) return -999;
+  // The cut runs round from straight ahead; a last point at 360 degrees repeats the first.
+  const std::size_t ring =
+      p.back().angleDeg - p.front().angleDeg >= 359.999 ? p.size() - 1 : p.size();
+  const auto gain = [&](std::size_t i) { return p[i % ring].gainDbi; };
+  std::size_t up = 0;  // the first minimum one way round
+  while (up + 1 < ring && gain(up + 1) <= gain(up)) ++up;
+  std::size_t down = ring;  // and the other way (ring is straight ahead again)
+  while (down > up + 1 && gain(down - 1) <= gain(down)) --down;
+  double highest = -999;
+  for (std::size_t i = up + 1; i < down; ++i) highest = std::max(highest, gain(i));
+  return highest > -999 ? highest - gain(0) : -999;
+}
+
+const StackPoint* StackResult::Optimum() const {
+  const StackPoint* best = nullptr;
+  for (const auto& point : sweep)
+    if (point.ok && (!best || point.stackGainDb > best->stackGainDb)) best = &point;
+  return best;
+}
+
+void CheckStackRequest(const bs::YagiVar::State& design, const StackRequest& request) {
+  const ArrangementInfo& info = InfoOf(request.arrangement);
+  const auto positive = [](double mm) { return std::isfinite(mm) && mm > 0; };
+  if ((info.horizontal && !positive(request.chosen.horizontalMm)) ||
+      (info.vertical && !positive(request.chosen.verticalMm)))
+    throw bs::Error("The stacking distance must be above 0 mm.");
+  // The model bound holds for the stack whatever the distances.
+  StackDeck(design, request.model, StackOffsets(request.arrangement, request.chosen));
+}
+
+StackResult RunStack(const bs::YagiVar::State& design, const StackRequest& request,
+                     const ProgressFn& progress, const CancelCheck& cancelled) {
+  CheckStackRequest(design, request);
+  StackResult result;
+  result.designMhz = design.DesignFreq;
+  result.arrangement = request.arrangement;
+  result.dl6wu = request.dl6wu;
+  std::vector<StackPoint> points;
+  if (request.distanceSweep)
+    for (int i = 0; i < kSweepDistances; ++i) {
+      StackPoint point;
+      point.scale = kSweepLowScale + (kSweepHighScale - kSweepLowScale) * i / (kSweepDistances - 1);
+      point.distances = Scaled(request.dl6wu, point.scale);
+      points.push_back(point);
+    }
+  // The chosen distances are a sweep point when they are the DL6WU ones.
+  const auto same = std::find_if(points.begin(), points.end(), [&](const StackPoint& p) {
+    return SameDistances(p.distances, request.chosen);
+  });
+  const std::size_t chosenIndex = static_cast<std::size_t>(same - points.begin());
+  if (same == points.end()) {
+    StackPoint chosen;
+    chosen.distances = request.chosen;
+    chosen.scale = request.dl6wu.horizontalMm > 0
+                       ? request.chosen.horizontalMm / request.dl6wu.horizontalMm
+                       : request.chosen.verticalMm / request.dl6wu.verticalMm;
+    points.push_back(chosen);
+  }
+
+  BatchRequest batch;
+  batch.engine = request.engine;
+  batch.processes = request.processes;
+  batch.timeLimit = request.timeLimit;
+  batch.decks.push_back(StackDeck(design, request.model, {}));
+  for (const StackPoint& point : points)
+    batch.decks.push_back(
+        StackDeck(design, request.model, StackOffsets(request.arrangement, point.distances)));
+  const auto outcomes = RunBatch(batch, progress, cancelled);
+
+  StackPoint single;
+  if (!ReadFigures(outcomes[0], single))
+    throw SimulationError("The single antenna gave no result: " + single.failure);
+  result.singleGainDbi = single.gainDbi;
+  result.singleEPlane = single.ePlane;
+  result.singleHPlane = single.hPlane;
+  for (std::size_t i = 0; i < points.size(); ++i) {
+    StackPoint& point = points[i];
+    point.ok = ReadFigures(outcomes[i + 1], point);
+    if (!point.ok) continue;
+    point.stackGainDb = point.gainDbi - result.singleGainDbi;
+    point.sideLobeDb = std::max(HighestSideLobeDb(point.ePlane), HighestSideLobeDb(point.hPlane));
+  }
+  result.chosen = points[chosenIndex];
+  if (request.distanceSweep) result.sweep.assign(points.begin(), points.begin() + kSweepDistances);
+  return result;
+}
+
+}  // namespace bs::simulate
