@@ -4,8 +4,10 @@ namespace bs::workshop {
 
 namespace {
 
-// Room around the template for its letters and dimension lines, mm.
-constexpr double kTemplateRoom = 30;
+// Room beside the template for the letters at its tips, and above and below it for the others
+// and the centre line, mm.
+constexpr double kRoomAlong = 5;
+constexpr double kRoomAcross = 20;
 
 }  // namespace
 
@@ -32,11 +34,11 @@ BendingPlan FoldedBendingPlan(const bs::YagiVar::State& s) {
   return plan;
 }
 
-TemplateKind TemplateFor(const BendingPlan& plan, double longSideMm, double shortSideMm) {
-  const double height = plan.bendDiam + kTemplateRoom;
-  if (height > shortSideMm) return TemplateKind::kNone;
-  if (plan.tipToTip + kTemplateRoom <= longSideMm) return TemplateKind::kWhole;
-  if (plan.tipToTip / 2 + kTemplateRoom <= longSideMm) return TemplateKind::kHalf;
+TemplateKind TemplateFor(const BendingPlan& plan, double acrossMm, double downMm) {
+  const double height = plan.bendDiam + kRoomAcross;
+  if (height > downMm) return TemplateKind::kNone;
+  if (plan.tipToTip + kRoomAlong <= acrossMm) return TemplateKind::kWhole;
+  if (plan.tipToTip / 2 + kRoomAlong <= acrossMm) return TemplateKind::kHalf;
   return TemplateKind::kNone;
 }
 

@@ -25,10 +25,11 @@ struct BendingPlan {
 };
 BendingPlan FoldedBendingPlan(const bs::YagiVar::State& designed);
 
-// A full-scale template: the whole dipole when it fits the page's long side, else the half
-// from the centre line to one tip (turned over for the other half), else none.
+// A full-scale template drawn across the page: the whole dipole when it fits the printable
+// width, else the half from the centre line to one tip (turned over for the other half), else
+// none.
 enum class TemplateKind { kWhole, kHalf, kNone };
-TemplateKind TemplateFor(const BendingPlan& plan, double longSideMm, double shortSideMm);
+TemplateKind TemplateFor(const BendingPlan& plan, double acrossMm, double downMm);
 
 // The bar printed beside the template to check that the printer did not scale the page.
 inline constexpr double kScaleBarMm = 100;

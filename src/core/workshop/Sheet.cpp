@@ -207,6 +207,14 @@ std::string BoomScaleText(int denominator) {
   return "Scale 1:" + std::to_string(denominator);
 }
 
+std::string BoomMarkText(const WorkshopElement& element) {
+  return element.label + "  " + Mm(element.fromRear);
+}
+
+std::string BoomEndText(double fromRear) {
+  return bs::FormatFixed(fromRear, 15, 0);
+}
+
 std::string ScaleBarText() {
   return bs::FormatGeneral(kScaleBarMm) + " mm: check this bar; if it is not " +
          bs::FormatGeneral(kScaleBarMm) + " mm long, the printer scaled the page";

@@ -51,8 +51,10 @@ BuildersSheet MakeBuildersSheet(const bs::YagiVar::State& designed, const Worksh
                                 SearchBound bound = {});
 
 // The sheet's texts of the figures it lays out.
-std::string BoomScaleText(int denominator);  // "Scale 1:20"
-std::string ScaleBarText();                  // "100 mm"
+std::string BoomScaleText(int denominator);                // "Scale 1:20"
+std::string BoomMarkText(const WorkshopElement& element);  // "D3  1234.5"
+std::string BoomEndText(double fromRear);                  // "2000" at the end of a drawn row
+std::string ScaleBarText();                                // "100 mm"
 std::string TemplateText(TemplateKind kind, double tipToTip);
 std::string PlanQualityText(PlanQuality quality);
 
