@@ -6,7 +6,7 @@ packages=(
   build-essential cmake ninja-build clang clang-format ccache libclang-rt-14-dev
   qt6-base-dev libgl-dev libgtest-dev libgmock-dev libbenchmark-dev
   libcli11-dev nlohmann-json3-dev
-  nec2c qt6-charts-dev
+  nec2c qt6-charts-dev poppler-utils
   locales xvfb xauth fonts-dejavu-core
   fonts-comic-neue fonts-liberation desktop-file-utils appstream man-db lintian
   qt6-translations-l10n
