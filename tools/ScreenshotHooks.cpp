@@ -6,11 +6,13 @@
 #include <QThread>
 
 #include "core/design/Design.h"
+#include "core/simulate/Stack.h"
 #include "core/state/YagiVar.h"
 #include "gui/design/BalunF.h"
 #include "gui/design/DesignYagi.h"
 #include "gui/design/Showdesign.h"
 #include "gui/simulate/Simulate.h"
+#include "gui/simulate/StackSim.h"
 #include "tools/CalculatorShots.h"
 
 namespace bs::gui {
@@ -58,6 +60,26 @@ void SimulateShot(QWidget& results, const QDir& dir, const SaveShot& save) {
   simulate.hide();
 }
 
+// The stack screen after two of the design side by side were simulated with their distance
+// sweep (when nec2c is installed).
+void StackShot(QWidget& results, const QDir& dir, const SaveShot& save) {
+  const auto& design = bs::YagiVar::Global();
+  TStackForm stack(&results, design, bs::simulate::DesignDL6WUDistances(design),
+                   bs::simulate::StackArrangement::SideBySide);
+  stack.resize(results.size());
+  stack.show();
+  stack.RunButtonClick();
+  QElapsedTimer timer;
+  timer.start();
+  while (stack.Running() && timer.elapsed() < 120000) {
+    QCoreApplication::processEvents();
+    QThread::msleep(20);
+  }
+  QCoreApplication::processEvents();
+  save(stack, dir, "07-stack");
+  stack.hide();
+}
+
 }  // namespace
 
 void SaveExtraScreenshots(QWidget& mainWindow, const QDir& dir, const SaveShot& save) {
@@ -70,6 +92,7 @@ void SaveExtraScreenshots(QWidget& mainWindow, const QDir& dir, const SaveShot& 
   save(balun, dir, "06-balun");
   balun.hide();
   SimulateShot(results, dir, save);
+  StackShot(results, dir, save);
   SaveExportScreenshots(mainWindow, results, dir, save);
   results.hide();
   SaveCalculatorScreenshots(mainWindow, dir, save);

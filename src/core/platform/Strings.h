@@ -2,6 +2,7 @@
 // Small text helpers shared by the readers, the report texts and the front ends.
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace bs {
 
@@ -14,6 +15,8 @@ std::string Trim(const std::string& text, std::string_view blanks = " \t");
 
 // The text with every CR LF made LF: what a terminal or a text box shows as a line end.
 std::string WithLfLineEnds(const std::string& text);
+// The lines of a text ended by LF, without their ends; a last line without an end counts.
+std::vector<std::string> SplitLines(const std::string& text);
 
 // True when the text holds a line break (CR or LF) or a tab: it cannot stand in a one-line box
 // or a field of a line-based file.

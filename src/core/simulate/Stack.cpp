@@ -5,6 +5,11 @@
 
 #include "core/calculators/CalculatorBoxes.h"
 #include "core/calculators/Stacking.h"
+#include "core/design/Buildable.h"
+#include "core/design/Engine.h"
+#include "core/design/Entry.h"
+#include "core/design/Report.h"
+#include "core/platform/Arith.h"
 #include "core/platform/Errors.h"
 #include "core/platform/Numbers.h"
 #include "core/simulate/NecCards.h"
@@ -88,6 +93,47 @@ StackDistances DesignDL6WUDistances(const bs::YagiVar::State& design) {
         "The DL6WU stacking distance comes from the report's beamwidth, and a design without "
         "directors has none: give it at least one director.");
   return DL6WUDistances(design.DesignFreq, estimate.beamwidthDeg, true);
+}
+
+bs::YagiVar::State DesignOfKeptEntries(const bs::YagiVar::State& shared) {
+  bs::YagiVar::State design = shared;
+  bs::design::StoreDesignInputs(bs::design::EntriesFromState(design), design);
+  bs::design::RefuseUnbuildableDesign(design);
+  bs::design::Report report;
+  bs::design::Yagidimensions(design, report);
+  return design;
+}
+
+BoxTable StackBoxes() {
+  const auto row = [](int box, const char* name, const char* labelName, const char* label) {
+    return BoxRow{.box = box,
+                  .name = name,
+                  .text = StateText::None(),
+                  .labelName = labelName,
+                  .label = label,
+                  .option = "--distance",
+                  .jsonKey = nullptr,
+                  .help = nullptr};
+  };
+  static const BoxRow rows[] = {
+      row(kStackHorizontalBox, "Edit1", "Label1", "Horizontal distance mm"),
+      row(kStackVerticalBox, "Edit2", "Label2", "Vertical distance mm"),
+  };
+  return rows;
+}
+
+StackDistances ReadStackDistances(const BoxTexts& texts, StackArrangement arrangement) {
+  const ArrangementInfo& info = InfoOf(arrangement);
+  const auto read = [&](int box) {
+    const BoxRow& row = RowOf(StackBoxes(), box);
+    const double mm =
+        Reading(row, [&] { return bs::ToDouble(bs::StrToFloat(TextOf(texts, box))); });
+    if (!(mm > 0) || !std::isfinite(mm))
+      Refuse({&row, "The stacking distance must be above 0 mm."});
+    return mm;
+  };
+  return {info.horizontal ? read(kStackHorizontalBox) : 0,
+          info.vertical ? read(kStackVerticalBox) : 0};
 }
 
 std::vector<StackOffset> StackOffsets(StackArrangement arrangement,

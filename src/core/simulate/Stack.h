@@ -13,6 +13,7 @@
 #include "core/export/NecDeck.h"
 #include "core/simulate/Batch.h"
 #include "core/simulate/Sweep.h"
+#include "core/state/BoxTable.h"
 #include "core/state/YagiVar.h"
 
 namespace bs::simulate {
@@ -28,9 +29,8 @@ struct ArrangementInfo {
   bool vertical;    // apart across the elements
 };
 inline constexpr ArrangementInfo kArrangements[] = {
-    {StackArrangement::SideBySide, "2h", "Two side by side (horizontal stacking)", 2, true, false},
-    {StackArrangement::OneAboveOther, "2v", "Two one above the other (vertical stacking)", 2, false,
-     true},
+    {StackArrangement::SideBySide, "2h", "Two side by side (horizontal)", 2, true, false},
+    {StackArrangement::OneAboveOther, "2v", "Two above each other (vertical)", 2, false, true},
     {StackArrangement::Square, "4", "Four in a square", 4, true, true},
 };
 const ArrangementInfo& InfoOf(StackArrangement arrangement);
@@ -48,6 +48,17 @@ StackDistances DL6WUDistances(double mhz, double beamwidthDeg, bool beamwidthIsV
 // The distances of a design: its report's beamwidth estimate is the vertical one (the H-plane
 // of horizontal elements), as the sweep table sets it beside the H-plane beamwidth.
 StackDistances DesignDL6WUDistances(const bs::YagiVar::State& design);
+
+// The antenna the stacking screen simulates: the design of the design screen's kept entries,
+// calculated in a copy of the state (the stacking calculation overwrites the shared design
+// frequency). Raises the design's refusals and errors.
+bs::YagiVar::State DesignOfKeptEntries(const bs::YagiVar::State& shared);
+
+// The stack screen's distance boxes, and their reading: the boxes the arrangement uses, each a
+// number above 0 (refused naming its box); the other distance is 0.
+enum StackBox : int { kStackHorizontalBox = 1, kStackVerticalBox = 2 };
+BoxTable StackBoxes();
+StackDistances ReadStackDistances(const BoxTexts& texts, StackArrangement arrangement);
 
 // The antennas' offsets for an arrangement at the distances, centred on the boom axis.
 std::vector<bs::exporting::StackOffset> StackOffsets(StackArrangement arrangement,

@@ -1,17 +1,20 @@
 #include "gui/calculators/Stacking.h"
 
 #include <QImageReader>
+#include <cmath>
 
 #include "core/calculators/CalculatorBoxes.h"
 #include "core/calculators/Stacking.h"
 #include "core/platform/Errors.h"
 #include "core/platform/Numbers.h"
 #include "core/platform/ProgramFiles.h"
+#include "core/simulate/Stack.h"
 #include "core/state/SaveInfo.h"
 #include "core/state/YagiVar.h"
 #include "gui/calculators/StackingPictures.h"
 #include "gui/platform/ErrorGuard.h"
 #include "gui/platform/Text.h"
+#include "gui/simulate/StackSim.h"
 
 namespace bs::gui {
 
@@ -66,16 +69,19 @@ TYagibaseform4::TYagibaseform4(QWidget* owner) : TYagibaseform(owner) {
   Image1 = MakePictureBox(Panel1, "Image1", {6, 6, 458, 458});
   Image1->SetImage(BothStackingPicture().Render(QSize(800, 336)));
 
+  Button3 = MakeButton(Client(), "Button3", "Simulate stack", {290, 316, 230, 54}, Arial(16, true));
   Button2 = MakeButton(Client(), "Button2", "Back", {60, 750, 150, 54}, Arial(16, true));
 
   connect(RadioGroup1, &RadioGroup::Clicked, this, GuardedSlot(this, &TYagibaseform4::ClearBoxV));
   connect(Button1, &QPushButton::clicked, this, GuardedSlot(this, &TYagibaseform4::FindBeamGain));
+  connect(Button3, &QPushButton::clicked, this, GuardedSlot(this, &TYagibaseform4::SimulateStack));
   connect(Button2, &QPushButton::clicked, this, &QDialog::accept);
   setTabOrder(Edit1, Edit2);
   setTabOrder(Edit2, RadioGroup1->Button(0));
   setTabOrder(RadioGroup1->Button(0), RadioGroup1->Button(1));
   setTabOrder(RadioGroup1->Button(1), Button1);
-  setTabOrder(Button1, Memo1);
+  setTabOrder(Button1, Button3);
+  setTabOrder(Button3, Memo1);
   setTabOrder(Memo1, Button2);
   FinishLayout();
   Guarded([this] { Clearmemo(); });
@@ -120,14 +126,36 @@ void TYagibaseform4::ClearBoxV() {
 void TYagibaseform4::FindBeamGain() {
   // The result box keeps its text when the calculation fails before the gain line.
   std::string memo = FromQ(Memo1->toPlainText());
+  calculated_ = {};
   try {
-    bs::calculators::FindBeamGain(bs::YagiVar::Global(), TypedTexts(this, calc::StackingBoxes()),
-                                  RadioGroup1->ItemIndex(), memo);
+    calculated_ = bs::calculators::FindBeamGain(bs::YagiVar::Global(),
+                                                TypedTexts(this, calc::StackingBoxes()),
+                                                RadioGroup1->ItemIndex(), memo);
   } catch (...) {
     SetMemoText(Memo1, memo);
     throw;
   }
   SetMemoText(Memo1, memo);
+}
+
+void TYagibaseform4::SimulateStack() {
+  FindBeamGain();
+  if (!calculated_.hasDistances) return;
+  const bs::YagiVar::State design = bs::simulate::DesignOfKeptEntries(bs::YagiVar::Global());
+  const double typed = bs::YagiVar::Global().DesignFreq;
+  if (std::fabs(typed - design.DesignFreq) > 1e-9 * design.DesignFreq)
+    bs::Refuse({&RowOf(calc::StackingBoxes(), calc::kStackFreqBox),
+                "The stack is simulated with the antenna of the design screen, designed for " +
+                    bs::FormatFixed(design.DesignFreq, 15, 3) +
+                    " MHz: type that frequency here, or design the antenna for this one."});
+  const bool vertical = RadioGroup1->ItemIndex() == static_cast<int>(calc::StackPlane::Vertical);
+  const bs::simulate::StackDistances dl6wu =
+      vertical ? bs::simulate::StackDistances{calculated_.otherDistance, calculated_.distance}
+               : bs::simulate::StackDistances{calculated_.distance, calculated_.otherDistance};
+  TStackForm stack(this, design, dl6wu,
+                   vertical ? bs::simulate::StackArrangement::OneAboveOther
+                            : bs::simulate::StackArrangement::SideBySide);
+  ExecScreen(stack);
 }
 
 void TYagibaseform4::ContentsHTML1Click() {

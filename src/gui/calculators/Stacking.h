@@ -1,6 +1,8 @@
 #pragma once
 // The stacking screen "Stacking": frequency, beamwidth and its plane; Calculate gives the gain
-// of one Zuzo and of the pair and the stacking distances, beside a picture of the arrangement.
+// of one Zuzo and of the pair and the stacking distances, beside a picture of the arrangement;
+// "Simulate stack" simulates the designed antenna stacked at those distances.
+#include "core/calculators/Stacking.h"
 #include "gui/app/YagiForm.h"
 #include "gui/platform/WidgetKit.h"
 
@@ -25,6 +27,7 @@ class TYagibaseform4 : public TYagibaseform {
   QFrame* Panel1;
   PictureBox* Image1;
   QPushButton* Button2;
+  QPushButton* Button3;  // Simulate stack
 
   void Clearmemo();
   void GetValues();
@@ -32,11 +35,16 @@ class TYagibaseform4 : public TYagibaseform {
   void ClearBoxV();
   void Savethings();
   void FindBeamGain();
+  // Calculates, then simulates two or four of the designed antennas at the distances found.
+  void SimulateStack();
   void ContentsHTML1Click() override;
   void FormActivate() override;
 
  protected:
   void FormClose() override { Savethings(); }
+
+ private:
+  bs::calculators::StackResult calculated_;
 };
 
 }  // namespace bs::gui

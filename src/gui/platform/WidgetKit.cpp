@@ -202,6 +202,16 @@ QComboBox* MakeComboBox(QWidget* parent, const char* name, const QStringList& it
   return list;
 }
 
+QCheckBox* MakeCheckBox(QWidget* parent, const char* name, const QString& text,
+                        const QRect& geometry, const QFont& font) {
+  auto* box = Placed(new QCheckBox(text, parent), name, geometry);
+  box->setFont(font);
+  QPalette palette = box->palette();
+  palette.setColor(QPalette::WindowText, Qt::white);
+  box->setPalette(palette);
+  return box;
+}
+
 QListWidget* MakeListBox(QWidget* parent, const char* name, const QRect& geometry,
                          const QFont& font) {
   auto* list = Placed(new QListWidget(parent), name, geometry);

@@ -9,6 +9,7 @@
 //                           ControlFont(15), Qt::black);
 //   auto* title = WhiteLabel(Client(), "Label3", "WELCOME", {0, 640, 1245, 40}, ComicSans(21),
 //                            Qt::AlignCenter);
+#include <QCheckBox>
 #include <QColor>
 #include <QComboBox>
 #include <QFont>
@@ -115,6 +116,9 @@ QPlainTextEdit* MakeMemo(QWidget* parent, const char* name, const QRect& geometr
                          const QFont& font);
 // A drop-down list with its items.
 QComboBox* MakeComboBox(QWidget* parent, const char* name, const QStringList& items,
+                        const QRect& geometry, const QFont& font);
+// A check box with its caption in white, unchecked.
+QCheckBox* MakeCheckBox(QWidget* parent, const char* name, const QString& text,
                         const QRect& geometry, const QFont& font);
 // A list box, empty.
 QListWidget* MakeListBox(QWidget* parent, const char* name, const QRect& geometry,

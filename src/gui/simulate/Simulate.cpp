@@ -8,6 +8,7 @@
 #include "core/platform/Dialogs.h"
 #include "core/platform/Numbers.h"
 #include "core/platform/Printer.h"
+#include "core/platform/Strings.h"
 #include "core/platform/TextFile.h"
 #include "core/simulate/SimulationError.h"
 #include "core/state/YagiVar.h"
@@ -35,18 +36,6 @@ QLabel* Caption(QWidget* parent, const char* name, const QString& text, const QR
 
 QPushButton* Button(QWidget* parent, const char* name, const QString& text, const QRect& where) {
   return MakeButton(parent, name, text, where, Arial(15));
-}
-
-std::vector<std::string> Lines(const std::string& text) {
-  std::vector<std::string> lines;
-  std::size_t start = 0;
-  while (start < text.size()) {
-    const auto end = text.find('\n', start);
-    lines.push_back(text.substr(start, end == std::string::npos ? std::string::npos : end - start));
-    if (end == std::string::npos) break;
-    start = end + 1;
-  }
-  return lines;
 }
 
 }  // namespace
@@ -276,7 +265,7 @@ void TSimulateForm::PrintButtonClick() {
   const std::string date = FromQ(QDate::currentDate().toString(Qt::ISODate));
   for (const std::string& block : {bs::simulate::PrintHeading(simulated_, date),
                                    bs::simulate::DesignFiguresText(*result_, estimate_)}) {
-    for (const auto& text : Lines(block)) {
+    for (const auto& text : bs::SplitLines(block)) {
       printer.TextOut(margin, y, text);
       y += line;
     }

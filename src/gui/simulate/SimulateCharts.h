@@ -3,11 +3,10 @@
 // feed impedance against frequency (both with the design frequency marked), and the E-plane
 // and H-plane pattern cuts at the design frequency as polar plots.
 #include <QChartView>
-#include <QGraphicsSimpleTextItem>
 #include <QPainter>
-#include <QPolarChart>
 
 #include "core/simulate/Sweep.h"
+#include "gui/simulate/ChartKit.h"
 
 namespace bs::gui {
 
@@ -24,34 +23,14 @@ class SimulateCharts {
 
   QChartView* GainChart;
   QChartView* SwrChart;
-  QChartView* EPlaneChart;
-  QChartView* HPlaneChart;
 
  private:
-  // The gain of each ring of a polar plot, written beside the plot rather than on its 0 degree
-  // line, where the main lobe lies.
-  class RingLabels {
-   public:
-    explicit RingLabels(QPolarChart* chart);
-    ~RingLabels();
-    RingLabels(const RingLabels&) = delete;
-    RingLabels& operator=(const RingLabels&) = delete;
-    void Show(double floorDbi, double topDbi, double stepDb);
-    void Place();
+  chartkit::PolarCutChart ePlane_;  // before the views that point into them
+  chartkit::PolarCutChart hPlane_;
 
-   private:
-    QPolarChart* chart_;
-    QMetaObject::Connection placing_;
-    QList<QGraphicsSimpleTextItem*> labels_;
-    QList<double> gains_;
-    double floor_ = 0;
-    double top_ = 1;
-  };
-  void ShowCut(QChartView* view, RingLabels& labels, const QString& title,
-               const bs::simulate::PatternCut& cut);
-
-  RingLabels eLabels_;
-  RingLabels hLabels_;
+ public:
+  QChartView* EPlaneChart;
+  QChartView* HPlaneChart;
 };
 
 }  // namespace bs::gui

@@ -1,0 +1,258 @@
+#include "gui/simulate/StackSim.h"
+
+#include <QDate>
+
+#include "core/export/NecDeck.h"
+#include "core/platform/Dialogs.h"
+#include "core/platform/Numbers.h"
+#include "core/platform/Printer.h"
+#include "core/platform/Strings.h"
+#include "core/simulate/SimulationError.h"
+#include "core/simulate/StackReport.h"
+#include "gui/platform/Drawing.h"
+#include "gui/platform/ErrorGuard.h"
+#include "gui/platform/Text.h"
+
+namespace bs::gui {
+
+namespace {
+
+using bs::simulate::StackResult;
+
+// The plots on the left, the distance plot across the top and the two cuts under it; right of
+// them a column of entries, results and buttons.
+constexpr int kPlotsWidth = 805;
+constexpr int kPlotHeight = 415;
+constexpr int kColumn = 825;
+constexpr int kColumnWidth = 405;
+constexpr int kResultsPixels = 11;
+constexpr int kManualTopic = 150;
+
+QLabel* Caption(QWidget* parent, const char* name, const QString& text, const QRect& where) {
+  return WhiteLabel(parent, name, text, where, Arial(15));
+}
+
+QString Millimetres(double mm) {
+  return ToQ(bs::FormatFixed(mm, 15, 0));
+}
+
+}  // namespace
+
+TStackForm::TStackForm(QWidget* owner, const bs::YagiVar::State& design,
+                       const bs::simulate::StackDistances& dl6wu,
+                       bs::simulate::StackArrangement arrangement)
+    : TYagibaseform(owner), design_(design), dl6wu_(dl6wu) {
+  setObjectName("StackForm");
+  setWindowTitle("Simulate stack");
+  HideItem(File1->menuAction());
+  HideItem(Task->menuAction());
+  Charts = std::make_unique<StackCharts>(Client());
+  const std::pair<QChartView*, QRect> charts[] = {
+      {Charts->DistanceChart, {10, 44, kPlotsWidth, kPlotHeight}},
+      {Charts->EPlaneChart, {10, 49 + kPlotHeight, kPlotsWidth / 2 - 2, kPlotHeight}},
+      {Charts->HPlaneChart,
+       {14 + kPlotsWidth / 2, 49 + kPlotHeight, kPlotsWidth / 2 - 4, kPlotHeight}}};
+  for (const auto& [chart, geometry] : charts) {
+    chart->setGeometry(geometry);
+    ResizeKit1->Register(chart);
+  }
+  BuildEntries();
+  BuildButtons();
+  BuildResults();
+  ComboBox1->setCurrentIndex(static_cast<int>(arrangement));
+  ComboBox1Change();
+  Charts->Clear();
+  SetRunning(false);
+  FinishLayout();
+  QWidget* order[] = {ComboBox1, Edit1,        Edit2, ComboBox2,   ComboBox3, CheckBox1,
+                      RunButton, CancelButton, Memo1, PrintButton, BackButton};
+  for (std::size_t i = 0; i + 1 < std::size(order); ++i) setTabOrder(order[i], order[i + 1]);
+  RunButton->setDefault(true);
+  ComboBox1->setFocus();
+}
+
+TStackForm::~TStackForm() {
+  run_.Stop();
+}
+
+void TStackForm::BuildEntries() {
+  const auto combo = [this](const char* name, const QStringList& items, int top) {
+    return MakeComboBox(Client(), name, items, {kColumn + kColumnWidth - 290, top, 290, 28},
+                        Arial(15));
+  };
+  Caption(Client(), nullptr, "Antennas", {kColumn, 48, 110, 24});
+  QStringList arrangements;
+  for (const auto& info : bs::simulate::kArrangements) arrangements << info.name;
+  ComboBox1 = combo("ComboBox1", arrangements, 46);
+  const auto& boxes = bs::simulate::StackBoxes();
+  const auto distance = [this](const bs::BoxRow& row, QLabel*& label, int top) {
+    label = MakeLabel(Client(), row, {kColumn, top + 2, 250, 24}, Arial(15), Qt::white);
+    return MakeEdit(Client(), row, {kColumn + kColumnWidth - 120, top, 120, 28}, Arial(15));
+  };
+  Edit1 = distance(RowOf(boxes, bs::simulate::kStackHorizontalBox), Label1, 82);
+  Edit2 = distance(RowOf(boxes, bs::simulate::kStackVerticalBox), Label2, 118);
+  Edit1->setText(Millimetres(dl6wu_.horizontalMm));
+  Edit2->setText(Millimetres(dl6wu_.verticalMm));
+  Caption(Client(), nullptr, "Driven element", {kColumn, 156, 150, 24});
+  ComboBox2 = combo("ComboBox2", {"Single dipole", "Folded dipole"}, 154);
+  Caption(Client(), nullptr, "Element metal", {kColumn, 192, 150, 24});
+  QStringList metals;
+  for (const auto& c : bs::exporting::kConductors) metals << c.name;
+  ComboBox3 = combo("ComboBox3", metals, 190);
+  CheckBox1 = MakeCheckBox(Client(), "CheckBox1", "Distance sweep, 0.5 to 1.5 x DL6WU",
+                           {kColumn, 226, kColumnWidth, 28}, Arial(15));
+  CheckBox1->setChecked(true);
+  ResizeKit1->Register(CheckBox1);
+  connect(ComboBox1, &QComboBox::currentIndexChanged, this,
+          GuardedSlot(this, &TStackForm::ComboBox1Change));
+}
+
+void TStackForm::BuildButtons() {
+  const auto button = [this](const char* name, const QString& text, const QRect& where) {
+    return MakeButton(Client(), name, text, where, Arial(15));
+  };
+  RunButton = button("RunButton", "&Run", {kColumn, 264, 170, 36});
+  CancelButton =
+      button("CancelButton", "&Cancel run", {kColumn + kColumnWidth - 170, 264, 170, 36});
+  PrintButton = button("PrintButton", "&Print", {kColumn, 790, 170, 36});
+  BackButton = button("BackButton", "Back", {kColumn, 836, kColumnWidth, 36});
+  connect(RunButton, &QPushButton::clicked, this, GuardedSlot(this, &TStackForm::RunButtonClick));
+  connect(CancelButton, &QPushButton::clicked, this,
+          GuardedSlot(this, &TStackForm::CancelButtonClick));
+  connect(PrintButton, &QPushButton::clicked, this,
+          GuardedSlot(this, &TStackForm::PrintButtonClick));
+  connect(BackButton, &QPushButton::clicked, this, &QDialog::accept);
+}
+
+void TStackForm::BuildResults() {
+  ProgressBar1 = new QProgressBar(Client());
+  ProgressBar1->setObjectName("ProgressBar1");
+  ProgressBar1->setGeometry(kColumn, 310, kColumnWidth, 24);
+  ResizeKit1->Register(ProgressBar1);
+  ProgressBar1->setValue(0);
+  StatusLabel = Caption(Client(), "StatusLabel", "", {kColumn, 338, kColumnWidth, 24});
+  Memo1 =
+      MakeMemo(Client(), "Memo1", {kColumn, 366, kColumnWidth, 414}, Monospaced(kResultsPixels));
+  Memo1->setReadOnly(true);
+  Memo1->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+  Memo1->setPlainText(
+      ToQ("Run simulates the stack of the design at " + bs::FormatFixed(design_.DesignFreq, 15, 3) +
+          " MHz\nwith nec2c (Debian package nec2c), fed in phase,\nand the one antenna beside it. "
+          "DL6WU distance " +
+          bs::simulate::DistancesText(bs::simulate::StackArrangement::Square, dl6wu_) + "."));
+}
+
+void TStackForm::ComboBox1Change() {
+  const auto& info = bs::simulate::kArrangements[ComboBox1->currentIndex()];
+  Edit1->setEnabled(info.horizontal);
+  Edit2->setEnabled(info.vertical);
+}
+
+void TStackForm::SetRunning(bool running) {
+  RunButton->setEnabled(!running);
+  CancelButton->setEnabled(running);
+  PrintButton->setEnabled(!running && result_.has_value());
+  for (QWidget* entry : std::initializer_list<QWidget*>{ComboBox1, ComboBox2, ComboBox3, CheckBox1})
+    entry->setEnabled(!running);
+  if (running) {
+    Edit1->setEnabled(false);
+    Edit2->setEnabled(false);
+  } else {
+    ComboBox1Change();
+  }
+}
+
+bs::simulate::StackRequest TStackForm::Request() const {
+  bs::simulate::StackRequest request;
+  request.arrangement = bs::simulate::kArrangements[ComboBox1->currentIndex()].arrangement;
+  request.model.folded = ComboBox2->currentIndex() == 1;
+  request.model.material = bs::exporting::kConductors[ComboBox3->currentIndex()].material;
+  request.dl6wu = dl6wu_;
+  request.chosen = bs::simulate::ReadStackDistances(TypedTexts(this, bs::simulate::StackBoxes()),
+                                                    request.arrangement);
+  // A square typed in one plane only keeps the other at its DL6WU distance.
+  request.distanceSweep = CheckBox1->isChecked();
+  return request;
+}
+
+void TStackForm::RunButtonClick() {
+  if (Running()) return;
+  const bs::simulate::StackRequest request = Request();
+  bs::simulate::CheckStackRequest(design_, request);
+  if (bs::simulate::FindProgram(request.engine).empty())
+    throw bs::simulate::EngineMissingError(bs::simulate::kEngineMissing);
+  ProgressBar1->setRange(0, 1);
+  ProgressBar1->setValue(0);
+  StatusLabel->setText("Running nec2c ...");
+  SetRunning(true);
+  CancelButton->setFocus();
+  run_.Start(
+      [this, request](const auto& progress, const auto& cancelled) {
+        return bs::simulate::RunStack(design_, request, progress, cancelled);
+      },
+      [this](int done, int total) {
+        ProgressBar1->setRange(0, total);
+        ProgressBar1->setValue(done);
+      },
+      [this](std::optional<StackResult> result, const std::string& error, bool cancelled) {
+        Finished(std::move(result), error, cancelled);
+      });
+}
+
+void TStackForm::Finished(std::optional<StackResult> result, const std::string& error,
+                          bool cancelled) {
+  if (result) {
+    result_ = std::move(result);
+    Charts->Show(*result_);
+    Memo1->setPlainText(ToQ(bs::simulate::StackTableText(*result_)));
+    StatusLabel->setText("Done");
+  } else {
+    StatusLabel->setText(cancelled ? "Cancelled" : "Failed");
+  }
+  SetRunning(false);
+  RunButton->setFocus();
+  if (!error.empty()) Guarded([&] { bs::TheDialogs().ShowMessage(error); });
+}
+
+void TStackForm::CancelButtonClick() {
+  run_.Cancel();
+  StatusLabel->setText("Cancelling ...");
+}
+
+void TStackForm::FormClose() {
+  run_.Stop();
+}
+
+void TStackForm::PrintButtonClick() {
+  if (!result_) return;
+  if (!bs::TheDialogs().PrintDialog()) return;
+  bs::Printer& printer = bs::ThePrinter();
+  printer.SetTitle("Beamsmith stack simulation");
+  printer.BeginDoc();
+  const int width = printer.PageWidth();
+  const int margin = width / 20;
+  const int line = width / 60;
+  printer.SetFontSize(9);
+  int y = margin;
+  const std::string text = "Beamsmith simulation of a stack of DL6WU Zuzos, printed " +
+                           FromQ(QDate::currentDate().toString(Qt::ISODate)) + "\n\n" +
+                           bs::simulate::StackTableText(*result_);
+  for (const auto& row : bs::SplitLines(text)) {
+    printer.TextOut(margin, y, row);
+    y += line;
+  }
+  y += line;
+  const Drawing plots(
+      "Stack plots", QSizeF(805, 835),
+      [this](QPainter& painter, const QRectF& area) { Charts->Render(painter, area); });
+  const int plotsWidth = (width - 2 * margin) * 3 / 4;
+  printer.StretchDraw({margin, y, margin + plotsWidth, y + plotsWidth * 835 / 805}, plots);
+  printer.EndDoc();
+}
+
+void TStackForm::ContentsHTML1Click() {
+  TYagibaseform::ContentsHTML1Click();
+  ShowManualTopic("\\Zuzo.chm", kManualTopic);
+}
+
+}  // namespace bs::gui
