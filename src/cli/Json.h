@@ -13,4 +13,7 @@ using Json = nlohmann::ordered_json;
 // "Floating point overflow"): the JSON shows no null where the report prints a number.
 void PrintJson(std::ostream& out, const Json& value);
 
+// A simulated figure: null where there is none (a failed frequency, an infinite SWR).
+Json JsonNumber(double value);
+
 }  // namespace bs::cli

@@ -1,7 +1,5 @@
 // "beamsmith-cli simulate": a frequency sweep of a design (or of a .yag file's dimensions) with
 // the NEC-2 engine nec2c, printed as a table, CSV or JSON.
-#include <unistd.h>
-
 #include <CLI/CLI.hpp>
 #include <cmath>
 #include <memory>
@@ -13,12 +11,12 @@
 #include "cli/commands/DesignFaults.h"
 #include "cli/commands/DesignOptions.h"
 #include "cli/commands/DesignRequest.h"
+#include "cli/commands/EngineRun.h"
 #include "cli/commands/MeasuredOptions.h"
 #include "core/export/MaaFile.h"
 #include "core/export/NecDeck.h"
 #include "core/export/YagFile.h"
 #include "core/platform/Errors.h"
-#include "core/platform/Process.h"
 #include "core/simulate/SimulationError.h"
 #include "core/simulate/Sweep.h"
 #include "core/simulate/SweepReport.h"
@@ -29,11 +27,6 @@ namespace bs::cli {
 namespace {
 
 using bs::simulate::SweepResult;
-
-// A number for JSON: null where there is none (a failed frequency, an infinite SWR).
-Json JsonNumber(double value) {
-  return std::isfinite(value) ? Json(value) : Json(nullptr);
-}
 
 Json CutJson(const bs::simulate::PatternCut& cut) {
   Json points = Json::array();
@@ -149,22 +142,10 @@ class SimulateCommand final : public Command {
     auto request = bs::exporting::NecSweepRequest(state, options);
     if (reference_) request.referenceOhm = *reference_;
     request.timeLimit = std::chrono::milliseconds(static_cast<long long>(timeLimitS_ * 1000));
-    bs::simulate::ProgressFn progress;
-    if (isatty(STDERR_FILENO))
-      progress = [&err](int done, int total) {
-        err << "\rSimulating with nec2c: " << done << " of " << total << " frequencies"
-            << std::flush;
-        if (done == total) err << "\n";
-      };
-    // An interrupt ends the engines and removes their folder before the program goes.
-    bs::InterruptGuard interrupt;
-    try {
-      return bs::simulate::RunSweep(request, progress,
-                                    [&interrupt] { return interrupt.Caught() != 0; });
-    } catch (const bs::simulate::SimulationCancelled&) {
-      if (interrupt.Caught()) interrupt.EndByCaughtSignal();
-      throw;
-    }
+    const auto progress = TerminalProgress(err, "frequencies");
+    return Interruptible([&](const bs::simulate::CancelCheck& cancelled) {
+      return bs::simulate::RunSweep(request, progress, cancelled);
+    });
   }
 
   DesignRequest design_;
