@@ -62,4 +62,44 @@ TEST(CliCheckTest, MeasurementRefusalsNameTheOption) {
   EXPECT_EQ(bad.out, "");
 }
 
+TEST(CliCheckTest, ToleranceRefusalsNameTheOption) {
+  const struct {
+    std::vector<std::string> args;
+    const char* err;
+  } cases[] = {
+      {{"--builds", "0"}, "error: --builds: Builds must be 1 to 10000\n"},
+      {{"--builds", "10001"}, "error: --builds: Builds must be 1 to 10000\n"},
+      {{"--length-tol", "-1"}, "error: --length-tol: Length tolerance must be 0 mm or more\n"},
+      {{"--position-tol", "-0.5"},
+       "error: --position-tol: Position tolerance must be 0 mm or more\n"},
+      {{"--freq", "x"}, "error: --freq: 'x' is not a valid floating point value\n"},
+  };
+  for (const auto& c : cases) {
+    std::vector<std::string> args = {"tolerance"};
+    args.insert(args.end(), c.args.begin(), c.args.end());
+    const auto r = RunCli(args);
+    EXPECT_EQ(r.status, 1) << c.err;
+    EXPECT_EQ(r.err, c.err);
+    EXPECT_EQ(r.out, "");
+  }
+}
+
+TEST(CliCheckTest, ToleranceOfASmallDesign) {
+  if (!HaveNec2c()) GTEST_SKIP() << "nec2c is not installed";
+  const auto r = RunCli({"tolerance", "--freq", "144.1", "--directors", "4", "--builds", "4",
+                         "--high-edge", "145", "--json"});
+  ASSERT_EQ(r.status, 0) << r.err;
+  const auto json = nlohmann::json::parse(r.out);
+  EXPECT_NEAR(json["lengthTolMm"].get<double>(), 6.24, 0.005);
+  EXPECT_EQ(json["frequencies"].size(), 2u);
+  EXPECT_EQ(json["buildFigures"].size(), 4u);
+  ASSERT_EQ(json["cuttingTable"].size(), 4u);
+  EXPECT_GT(json["cuttingTable"][3]["gainLossDb"].get<double>(), 0);
+  const auto decks = cli_test::WorkDir() + "/decks";
+  const auto written = RunCli(
+      {"tolerance", "--directors", "4", "--builds", "2", "--no-table", "--write-decks", decks});
+  ASSERT_EQ(written.status, 0) << written.err;
+  EXPECT_NE(cli_test::ReadFile(decks + "/build-0002.nec").find("\r\nEN\r\n"), std::string::npos);
+}
+
 }  // namespace

@@ -11,25 +11,21 @@ namespace {
 
 using bs::simulate::Comparison;
 
-Json Number(double value) {
-  return std::isfinite(value) ? Json(value) : Json(nullptr);
-}
-
 Json MinimumJson(const bs::simulate::SwrMinimum& m) {
-  return m.found ? Json{{"mhz", m.mhz}, {"swr", Number(m.swr)}} : Json(nullptr);
+  return m.found ? Json{{"mhz", m.mhz}, {"swr", JsonNumber(m.swr)}} : Json(nullptr);
 }
 
 Json ComparisonJson(const Comparison& c) {
   Json rows = Json::array();
   for (const auto& row : c.rows) {
     Json entry = {{"mhz", row.measured.mhz},
-                  {"measuredR", Number(row.measured.impedance.real())},
-                  {"measuredX", Number(row.measured.impedance.imag())},
-                  {"measuredSwr", Number(row.measured.swr)}};
+                  {"measuredR", JsonNumber(row.measured.impedance.real())},
+                  {"measuredX", JsonNumber(row.measured.impedance.imag())},
+                  {"measuredSwr", JsonNumber(row.measured.swr)}};
     if (row.simulated) {
-      entry["simulatedR"] = Number(row.simulatedImpedance.real());
-      entry["simulatedX"] = Number(row.simulatedImpedance.imag());
-      entry["simulatedSwr"] = Number(row.simulatedSwr);
+      entry["simulatedR"] = JsonNumber(row.simulatedImpedance.real());
+      entry["simulatedX"] = JsonNumber(row.simulatedImpedance.imag());
+      entry["simulatedSwr"] = JsonNumber(row.simulatedSwr);
     }
     rows.push_back(entry);
   }

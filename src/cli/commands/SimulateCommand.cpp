@@ -1,7 +1,5 @@
 // "beamsmith-cli simulate": a frequency sweep of a design (or of a .yag file's dimensions) with
 // the NEC-2 engine nec2c, printed as a table, CSV or JSON.
-#include <unistd.h>
-
 #include <CLI/CLI.hpp>
 #include <cmath>
 #include <memory>
@@ -13,6 +11,7 @@
 #include "cli/commands/DesignFaults.h"
 #include "cli/commands/DesignOptions.h"
 #include "cli/commands/DesignRequest.h"
+#include "cli/commands/EngineRun.h"
 #include "cli/commands/ExportOptions.h"
 #include "cli/commands/MeasuredOptions.h"
 #include "cli/commands/StackOptions.h"
@@ -20,7 +19,6 @@
 #include "core/export/NecDeck.h"
 #include "core/export/YagFile.h"
 #include "core/platform/Errors.h"
-#include "core/platform/Process.h"
 #include "core/simulate/SimulationError.h"
 #include "core/simulate/Sweep.h"
 #include "core/simulate/SweepReport.h"
@@ -155,22 +153,10 @@ class SimulateCommand final : public Command {
     auto request = bs::exporting::NecSweepRequest(state, Model());
     if (reference_) request.referenceOhm = *reference_;
     request.timeLimit = TimeLimit();
-    bs::simulate::ProgressFn progress;
-    if (isatty(STDERR_FILENO))
-      progress = [&err](int done, int total) {
-        err << "\rSimulating with nec2c: " << done << " of " << total << " frequencies"
-            << std::flush;
-        if (done == total) err << "\n";
-      };
-    // An interrupt ends the engines and removes their folder before the program goes.
-    bs::InterruptGuard interrupt;
-    try {
-      return bs::simulate::RunSweep(request, progress,
-                                    [&interrupt] { return interrupt.Caught() != 0; });
-    } catch (const bs::simulate::SimulationCancelled&) {
-      if (interrupt.Caught()) interrupt.EndByCaughtSignal();
-      throw;
-    }
+    const auto progress = TerminalProgress(err, "frequencies");
+    return Interruptible([&](const bs::simulate::CancelCheck& cancelled) {
+      return bs::simulate::RunSweep(request, progress, cancelled);
+    });
   }
 
   DesignRequest design_;

@@ -1,10 +1,8 @@
 #include "cli/commands/StackOptions.h"
 
-#include <unistd.h>
-
 #include "cli/Command.h"
 #include "cli/Json.h"
-#include "core/platform/Process.h"
+#include "cli/commands/EngineRun.h"
 #include "core/simulate/SimulationError.h"
 #include "core/simulate/StackReport.h"
 
@@ -99,22 +97,11 @@ void StackOptions::Run(const bs::YagiVar::State& design, const bs::exporting::Ne
                        std::ostream& err) const {
   bs::simulate::StackRequest request = Request(design, model);
   request.timeLimit = timeLimit;
-  bs::simulate::ProgressFn progress;
-  if (isatty(STDERR_FILENO))
-    progress = [&err](int done, int total) {
-      err << "\rSimulating with nec2c: " << done << " of " << total << " models" << std::flush;
-      if (done == total) err << "\n";
-    };
-  // An interrupt ends the engines and removes their folder before the program goes.
-  bs::InterruptGuard interrupt;
-  bs::simulate::StackResult result;
-  try {
-    result = bs::simulate::RunStack(design, request, progress,
-                                    [&interrupt] { return interrupt.Caught() != 0; });
-  } catch (const bs::simulate::SimulationCancelled&) {
-    if (interrupt.Caught()) interrupt.EndByCaughtSignal();
-    throw;
-  }
+  const auto progress = TerminalProgress(err, "models");
+  const bs::simulate::StackResult result =
+      Interruptible([&](const bs::simulate::CancelCheck& cancelled) {
+        return bs::simulate::RunStack(design, request, progress, cancelled);
+      });
   if (output.json)
     PrintJson(out, StackJson(result));
   else if (output.csv)

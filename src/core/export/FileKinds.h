@@ -40,6 +40,13 @@ inline constexpr FileKind kNecModel{"Save NEC-2 model",
 // The table of a simulation sweep.
 inline constexpr FileKind kSweepCsv{"Save CSV", "CSV files (*.csv)|*.csv|All files (*.*)|*.*",
                                     "csv", "Simulation.csv", StartFolder::kWorkingDirectory};
+// The simulated S11 of a sweep, and a measured one laid beside it (Touchstone one-port).
+inline constexpr FileKind kS1pSave{"Save .s1p",
+                                   "Touchstone one-port (*.s1p)|*.s1p|All files (*.*)|*.*", "s1p",
+                                   "Simulation.s1p", StartFolder::kWorkingDirectory};
+inline constexpr FileKind kS1pLoad{"Load measurement",
+                                   "Touchstone one-port (*.s1p)|*.s1p|All files (*.*)|*.*", "s1p",
+                                   "", StartFolder::kWorkingDirectory};
 
 // The folder names under the working directory.
 inline constexpr const char* kYOFilesFolder = "YOFiles";

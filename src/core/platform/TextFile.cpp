@@ -284,6 +284,15 @@ void WriteFileBytes(const std::string& path, const std::string& bytes) {
   NamingFile(path, [&] { ReplaceFile(path, bytes); });
 }
 
+void WriteScratchText(const std::string& path, const std::string& utf8Text) {
+  NamingFile(path, [&] {
+    Descriptor file(::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600));
+    if (file.Get() < 0) ThrowInOut(errno);
+    WriteAll(file.Get(), Utf8ToCp1252(utf8Text));
+    if (file.Close() != 0) ThrowInOut(errno);
+  });
+}
+
 namespace {
 
 void ReplaceFile(const std::string& path, const std::string& bytes) {

@@ -23,6 +23,10 @@ std::string Cp1252ToUtf8(const std::string& bytes);
 void WriteTextFile(const std::string& path, const std::string& utf8Text);
 // The same for bytes written as they are.
 void WriteFileBytes(const std::string& path, const std::string& bytes);
+// A new file in a private scratch folder (ScratchFolder) that only the program reads and that
+// goes with its folder: written straight as Windows-1252, with no temporary file and no flush
+// to disk. Refuses a name that exists already.
+void WriteScratchText(const std::string& path, const std::string& utf8Text);
 
 // Size bounds of the readers, far above any real file of the format.
 inline constexpr std::size_t kKilobyte = 1024;

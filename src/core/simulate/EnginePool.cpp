@@ -124,7 +124,7 @@ void EnginePool::Work(std::size_t count, const std::function<void(std::size_t)>&
 std::optional<EngineRun> EnginePool::RunDeck(std::size_t index, const std::string& deck) {
   const std::string deckPath = folder_.File(DeckName(index));
   EngineRun run{{}, folder_.File(OutputName(index))};
-  WriteTextFile(deckPath, deck);
+  bs::WriteScratchText(deckPath, deck);
   ProcessRequest process{engine_, {"-i" + deckPath, "-o" + run.outputPath}, timeLimit_};
   run.process = RunProcess(process, [this] { return Stopped(); });
   if (run.process.end == ProcessEnd::Cancelled) {

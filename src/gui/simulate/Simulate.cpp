@@ -11,10 +11,12 @@
 #include "core/platform/Strings.h"
 #include "core/platform/TextFile.h"
 #include "core/simulate/SimulationError.h"
+#include "core/simulate/Touchstone.h"
 #include "core/state/YagiVar.h"
 #include "gui/platform/Drawing.h"
 #include "gui/platform/ErrorGuard.h"
 #include "gui/platform/Text.h"
+#include "gui/simulate/ToleranceScreen.h"
 
 namespace bs::gui {
 
@@ -66,8 +68,9 @@ TSimulateForm::TSimulateForm(QWidget* owner, bool fromDesign)
   SetRunning(false);
   FinishLayout();
   // Entries, then the run, the results and the buttons under them.
-  QWidget* order[] = {Edit1,        Edit2, Edit3,       ComboBox1, RunButton,
-                      CancelButton, Memo1, PrintButton, CsvButton, BackButton};
+  QWidget* order[] = {Edit1,        Edit2,     Edit3,         ComboBox1, RunButton,
+                      CancelButton, Memo1,     MeasureButton, S1pButton, ToleranceButton,
+                      PrintButton,  CsvButton, BackButton};
   for (std::size_t i = 1; i < std::size(order); ++i) setTabOrder(order[i - 1], order[i]);
   RunButton->setFocus();
 }
@@ -108,6 +111,17 @@ void TSimulateForm::BuildButtons() {
   CsvButton =
       Button(Client(), "CsvButton", "Save CSV", {kColumn + kColumnWidth - 170, 790, 170, 36});
   BackButton = Button(Client(), "BackButton", "Back", {kColumn, 836, kColumnWidth, 36});
+  MeasureButton = Button(Client(), "MeasureButton", "Load measurement", {kColumn, 698, 200, 36});
+  S1pButton =
+      Button(Client(), "S1pButton", "Save .s1p", {kColumn + kColumnWidth - 197, 698, 197, 36});
+  ToleranceButton =
+      Button(Client(), "ToleranceButton", "&Tolerance ...", {kColumn, 744, kColumnWidth, 36});
+  connect(MeasureButton, &QPushButton::clicked, this,
+          GuardedSlot(this, &TSimulateForm::MeasureButtonClick));
+  connect(S1pButton, &QPushButton::clicked, this,
+          GuardedSlot(this, &TSimulateForm::S1pButtonClick));
+  connect(ToleranceButton, &QPushButton::clicked, this,
+          GuardedSlot(this, &TSimulateForm::ToleranceButtonClick));
   connect(RunButton, &QPushButton::clicked, this,
           GuardedSlot(this, &TSimulateForm::RunButtonClick));
   connect(CancelButton, &QPushButton::clicked, this,
@@ -127,7 +141,7 @@ void TSimulateForm::BuildResults() {
   ProgressBar1->setValue(0);
   StatusLabel = Caption(Client(), "StatusLabel", "", {kColumn, 304, kColumnWidth, 24});
   Memo1 =
-      MakeMemo(Client(), "Memo1", {kColumn, 334, kColumnWidth, 446}, Monospaced(kResultsPixels));
+      MakeMemo(Client(), "Memo1", {kColumn, 334, kColumnWidth, 354}, Monospaced(kResultsPixels));
   Memo1->setReadOnly(true);
   // Lines too long for a box made small with its window wrap, and nothing hides at the right.
   Memo1->setLineWrapMode(QPlainTextEdit::WidgetWidth);
@@ -142,6 +156,9 @@ void TSimulateForm::SetRunning(bool running) {
   CancelButton->setEnabled(running);
   PrintButton->setEnabled(!running && result_.has_value());
   CsvButton->setEnabled(!running && result_.has_value());
+  MeasureButton->setEnabled(!running && result_.has_value());
+  S1pButton->setEnabled(!running && result_.has_value());
+  ToleranceButton->setEnabled(!running);
   Edit1->setEnabled(!running);
   Edit2->setEnabled(!running);
   Edit3->setEnabled(!running);
@@ -224,10 +241,20 @@ void TSimulateForm::Finished(std::optional<SweepResult> result, const std::strin
   if (result) {
     result_ = std::move(result);
     simulated_ = running_;
-    Charts->Show(*result_);
-    Memo1->setPlainText(ToQ(bs::simulate::DesignFiguresText(*result_, estimate_) + "\n" +
-                            bs::simulate::SweepRowsText(*result_)));
+    // A measurement loaded before lies beside the new sweep, or goes when none of it is inside.
+    comparison_.reset();
+    std::string refused;
+    if (measurement_) {
+      try {
+        comparison_ = bs::simulate::CompareWithSweep(*measurement_, *result_);
+      } catch (const bs::Error& e) {
+        measurement_.reset();
+        refused = e.what();
+      }
+    }
+    ShowResult();
     StatusLabel->setText("Done");
+    if (!refused.empty()) Guarded([&] { bs::TheDialogs().ShowMessage(refused); });
   } else {
     StatusLabel->setText(cancelled ? "Cancelled" : "Failed");
   }
@@ -287,6 +314,47 @@ void TSimulateForm::CsvButtonClick() {
   if (!path) return;
   WriteTextFile(*path, bs::simulate::SweepCsv(*result_, "\r\n"));
   StatusLabel->setText("Saved " + ToQ(*path));
+}
+
+void TSimulateForm::ShowResult() {
+  Charts->Show(*result_);
+  std::string minima;
+  if (comparison_) {
+    Charts->ShowMeasured(bs::simulate::MeasuredAgainst(*measurement_, result_->referenceOhm));
+    minima = bs::simulate::MinimaText(*comparison_) + "\n";
+  }
+  Memo1->setPlainText(ToQ(bs::simulate::DesignFiguresText(*result_, estimate_) + "\n" + minima +
+                          bs::simulate::SweepRowsText(*result_)));
+}
+
+void TSimulateForm::MeasureButtonClick() {
+  if (!result_) return;
+  const auto path =
+      bs::TheDialogs().OpenFile(bs::exporting::DialogOptions(bs::exporting::kS1pLoad));
+  if (!path) return;
+  bs::simulate::OnePortData measurement = bs::simulate::ReadTouchstone(*path);
+  comparison_ = bs::simulate::CompareWithSweep(measurement, *result_);
+  measurement_ = std::move(measurement);
+  ShowResult();
+  StatusLabel->setText("Measured " + ToQ(*path));
+}
+
+void TSimulateForm::S1pButtonClick() {
+  if (!result_) return;
+  const auto path =
+      bs::TheDialogs().SaveFile(bs::exporting::DialogOptions(bs::exporting::kS1pSave));
+  if (!path) return;
+  bs::simulate::WriteTouchstone(*path, *result_);
+  StatusLabel->setText("Saved " + ToQ(*path));
+}
+
+void TSimulateForm::ToleranceButtonClick() {
+  if (Running()) return;
+  bs::exporting::NecOptions options;
+  options.folded = ComboBox1->currentIndex() == 1;
+  const double reference = static_cast<double>(StrToFloat(FromQ(Edit3->text())));
+  TToleranceForm tolerance(this, options, reference);
+  ExecScreen(tolerance);
 }
 
 }  // namespace bs::gui

@@ -2,7 +2,8 @@
 // The "Simulate" screen: a frequency sweep of the current element table with the NEC-2 engine
 // nec2c, run off the GUI thread with a progress bar and a Cancel button; plots of gain and
 // front-to-back, SWR and feed impedance against frequency, the two pattern cuts, and the
-// figures at the design frequency beside the report's estimates; Print and "Save CSV".
+// figures at the design frequency beside the report's estimates; Print, "Save CSV" and
+// "Save .s1p"; a measurement laid beside the sweep ("Load measurement"); "Tolerance".
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -14,6 +15,7 @@
 #include <optional>
 #include <thread>
 
+#include "core/simulate/Measured.h"
 #include "core/simulate/Sweep.h"
 #include "core/simulate/SweepReport.h"
 #include "gui/app/YagiForm.h"
@@ -41,6 +43,9 @@ class TSimulateForm : public TYagibaseform {
   QPlainTextEdit* Memo1;
   QPushButton* PrintButton;
   QPushButton* CsvButton;
+  QPushButton* MeasureButton;
+  QPushButton* S1pButton;
+  QPushButton* ToleranceButton;
   QPushButton* BackButton;
   std::unique_ptr<SimulateCharts> Charts;
 
@@ -48,11 +53,15 @@ class TSimulateForm : public TYagibaseform {
   void CancelButtonClick();
   void PrintButtonClick();
   void CsvButtonClick();
+  void MeasureButtonClick();
+  void S1pButtonClick();
+  void ToleranceButtonClick();
   void ComboBox1Change();
   void ContentsHTML1Click() override;
 
   bool Running() const { return worker_.joinable() && !finished_; }
   const std::optional<bs::simulate::SweepResult>& Result() const { return result_; }
+  const std::optional<bs::simulate::Comparison>& Measured() const { return comparison_; }
 
  protected:
   void FormClose() override;
@@ -65,12 +74,15 @@ class TSimulateForm : public TYagibaseform {
   void ShowPlannedSweep();
   void StopWorker();
   void ShowProgress(int done, int total);
+  void ShowResult();
   void Finished(std::optional<bs::simulate::SweepResult> result, const std::string& error,
                 bool cancelled);
 
   bool fromDesign_;
   bs::simulate::ReportEstimate estimate_;
   std::optional<bs::simulate::SweepResult> result_;
+  std::optional<bs::simulate::OnePortData> measurement_;  // laid beside every sweep
+  std::optional<bs::simulate::Comparison> comparison_;
   bs::simulate::SimulatedDesign running_;    // the design of the sweep under way
   bs::simulate::SimulatedDesign simulated_;  // the design of the result shown
   std::thread worker_;

@@ -1,6 +1,7 @@
 #include "gui/simulate/SimulateCharts.h"
 
 #include <QFontMetricsF>
+#include <QLegendMarker>
 #include <QLineSeries>
 #include <QPolarChart>
 #include <QValueAxis>
@@ -109,6 +110,37 @@ void SimulateCharts::Show(const SweepResult& result) {
   ShowSwr(SwrChart->chart(), result);
   ePlane_.Show("E-plane", result.ePlane);
   hPlane_.Show("H-plane", result.hPlane);
+}
+
+void SimulateCharts::ShowMeasured(const std::vector<bs::simulate::MeasuredPoint>& points) {
+  QChart* chart = SwrChart->chart();
+  const auto x = chart->axes(Qt::Horizontal);
+  const auto y = chart->axes(Qt::Vertical);
+  if (x.empty() || y.size() < 2) return;
+  auto* mhz = static_cast<QValueAxis*>(x.front());
+  auto* swrAxis = static_cast<QValueAxis*>(y[0]);
+  auto* ohmAxis = static_cast<QValueAxis*>(y[1]);
+  auto* swr = Series("Measured (dashed)", QColor(0, 130, 60), Qt::DashLine);
+  auto* res = Series("Measured R", QColor(120, 0, 160), Qt::DashLine);
+  auto* rea = Series("Measured X", QColor(160, 120, 0), Qt::DashLine);
+  double low = ohmAxis->min(), high = ohmAxis->max();
+  for (const auto& p : points) {
+    if (p.mhz < mhz->min() || p.mhz > mhz->max()) continue;
+    swr->append(p.mhz, std::min(p.swr, kMaxSwrShown));
+    if (!std::isfinite(p.impedance.real()) || !std::isfinite(p.impedance.imag())) continue;
+    res->append(p.mhz, p.impedance.real());
+    rea->append(p.mhz, p.impedance.imag());
+    low = std::min({low, p.impedance.real(), p.impedance.imag()});
+    high = std::max({high, p.impedance.real(), p.impedance.imag()});
+  }
+  ohmAxis->setRange(std::floor(low), std::ceil(high));
+  Attach(chart, swr, mhz, swrAxis);
+  Attach(chart, res, mhz, ohmAxis);
+  Attach(chart, rea, mhz, ohmAxis);
+  // One legend entry for the measured curves; the design frequency is named on the gain plot.
+  for (QAbstractSeries* series : chart->series())
+    if (series == res || series == rea || series->name().startsWith("Design"))
+      for (QLegendMarker* marker : chart->legend()->markers(series)) marker->setVisible(false);
 }
 
 void SimulateCharts::Render(QPainter& painter, const QRectF& target) {

@@ -5,6 +5,7 @@
 #include <QChartView>
 #include <QPainter>
 
+#include "core/simulate/Measured.h"
 #include "core/simulate/Sweep.h"
 #include "gui/simulate/ChartKit.h"
 
@@ -18,6 +19,9 @@ class SimulateCharts {
   // is taken against the reference.
   void Clear(double designMhz, double referenceOhm);
   void Show(const bs::simulate::SweepResult& result);
+  // The measured SWR and R + jX on the SWR plot beside the simulated ones, within its frequency
+  // range; the ohm axis widens to hold them.
+  void ShowMeasured(const std::vector<bs::simulate::MeasuredPoint>& points);
   // The four plots side by side in two rows, drawn into the rectangle (for printing).
   void Render(QPainter& painter, const QRectF& target);
 

@@ -1,0 +1,36 @@
+#pragma once
+// How the commands that run nec2c show their progress and answer an interrupt.
+#include <unistd.h>
+
+#include <ostream>
+
+#include "core/platform/Process.h"
+#include "core/simulate/SimulationError.h"
+#include "core/simulate/Sweep.h"
+
+namespace bs::cli {
+
+// "Simulating with nec2c: 3 of 41 frequencies" on standard error when it is a terminal, written
+// over itself; nothing otherwise.
+inline bs::simulate::ProgressFn TerminalProgress(std::ostream& err, const char* units) {
+  if (!isatty(STDERR_FILENO)) return {};
+  return [&err, units](int done, int total) {
+    err << "\rSimulating with nec2c: " << done << " of " << total << " " << units << std::flush;
+    if (done == total) err << "\n";
+  };
+}
+
+// Runs run(cancelled): an interrupt ends the engines and removes their folder, then ends the
+// program by that signal.
+template <typename Run>
+auto Interruptible(Run&& run) {
+  bs::InterruptGuard interrupt;
+  try {
+    return run([&interrupt] { return interrupt.Caught() != 0; });
+  } catch (const bs::simulate::SimulationCancelled&) {
+    if (interrupt.Caught()) interrupt.EndByCaughtSignal();
+    throw;
+  }
+}
+
+}  // namespace bs::cli

@@ -1,0 +1,190 @@
+#include "gui/simulate/ToleranceScreen.h"
+
+#include <QMetaObject>
+
+#include "core/platform/Dialogs.h"
+#include "core/platform/Numbers.h"
+#include "core/simulate/CheckBoxes.h"
+#include "core/simulate/SimulationError.h"
+#include "core/simulate/ToleranceReport.h"
+#include "core/state/YagiVar.h"
+#include "gui/platform/ErrorGuard.h"
+#include "gui/platform/Text.h"
+#include "gui/platform/WidgetKit.h"
+
+namespace bs::gui {
+
+namespace {
+
+using bs::simulate::ToleranceResult;
+
+// Three histograms across the top; under them the entries and the run on the left, the
+// figures and the cutting table on the right.
+constexpr int kChartTop = 44;
+constexpr int kChartHeight = 340;
+constexpr int kEntriesTop = 396;
+constexpr int kRowStep = 36;
+constexpr int kMemoLeft = 380;
+
+QPushButton* Button(QWidget* parent, const char* name, const QString& text, const QRect& where) {
+  return MakeButton(parent, name, text, where, Arial(15));
+}
+
+}  // namespace
+
+TToleranceForm::TToleranceForm(QWidget* owner, const bs::exporting::NecOptions& options,
+                               double referenceOhm)
+    : TYagibaseform(owner), options_(options), referenceOhm_(referenceOhm) {
+  setObjectName("ToleranceForm");
+  setWindowTitle("Tolerance");
+  HideItem(File1->menuAction());
+  HideItem(Task->menuAction());
+  Charts = std::make_unique<ToleranceCharts>(Client());
+  const std::pair<QChartView*, QRect> charts[] = {
+      {Charts->GainHistogram, {10, kChartTop, 405, kChartHeight}},
+      {Charts->FrontToBackHistogram, {420, kChartTop, 405, kChartHeight}},
+      {Charts->SwrHistogram, {830, kChartTop, 405, kChartHeight}}};
+  for (const auto& [chart, geometry] : charts) {
+    chart->setGeometry(geometry);
+    ResizeKit1->Register(chart);
+  }
+  BuildEntries();
+  BuildButtons();
+  SetRunning(false);
+  FinishLayout();
+  QWidget* order[] = {Edit1, Edit2,     Edit3,        Edit4, Edit5,
+                      Edit6, RunButton, CancelButton, Memo1, BackButton};
+  for (std::size_t i = 1; i < std::size(order); ++i) setTabOrder(order[i - 1], order[i]);
+  RunButton->setFocus();
+}
+
+TToleranceForm::~TToleranceForm() {
+  StopWorker();
+}
+
+void TToleranceForm::BuildEntries() {
+  QLineEdit** edits[] = {&Edit1, &Edit2, &Edit3, &Edit4, &Edit5, &Edit6};
+  int top = kEntriesTop;
+  for (std::size_t i = 0; i < std::size(edits); ++i, top += kRowStep) {
+    const BoxRow& row = bs::simulate::ToleranceBoxes()[i];
+    MakeLabel(Client(), row, {10, top + 2, 240, 24}, Arial(15), Qt::white);
+    *edits[i] = MakeEdit(Client(), row, {255, top, 110, 28}, Arial(15));
+  }
+  Edit2->setPlaceholderText(
+      ToQ(FormatFixed(bs::simulate::ReportLengthTolerance(bs::YagiVar::Global()), 15, 2)));
+  Edit2->setToolTip("Empty: the report's tolerance");
+  Edit5->setToolTip("Empty: none");
+  Edit6->setToolTip("Empty: none");
+  ProgressBar1 = new QProgressBar(Client());
+  ProgressBar1->setObjectName("ProgressBar1");
+  ProgressBar1->setGeometry(10, top + 52, 355, 24);
+  ResizeKit1->Register(ProgressBar1);
+  StatusLabel = WhiteLabel(Client(), "StatusLabel", "", {10, top + 80, 355, 24}, Arial(15));
+  Memo1 = MakeMemo(Client(), "Memo1", {kMemoLeft, kEntriesTop, 855, 430}, Monospaced(12));
+  Memo1->setReadOnly(true);
+  Memo1->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+  Memo1->setPlainText(
+      "Run simulates the builds with nec2c: each element's length off by a random error\n"
+      "within the length tolerance (empty: the report's), each boom position within the\n"
+      "position tolerance, at the design frequency and at the band edges given.\n"
+      "The same seed gives the same builds.");
+}
+
+void TToleranceForm::BuildButtons() {
+  const int top = kEntriesTop + 6 * kRowStep + 6;
+  RunButton = Button(Client(), "RunButton", "&Run", {10, top, 175, 36});
+  CancelButton = Button(Client(), "CancelButton", "&Cancel run", {190, top, 175, 36});
+  BackButton = Button(Client(), "BackButton", "Back", {10, 840, 355, 36});
+  connect(RunButton, &QPushButton::clicked, this,
+          GuardedSlot(this, &TToleranceForm::RunButtonClick));
+  connect(CancelButton, &QPushButton::clicked, this,
+          GuardedSlot(this, &TToleranceForm::CancelButtonClick));
+  connect(BackButton, &QPushButton::clicked, this, &QDialog::accept);
+}
+
+void TToleranceForm::SetRunning(bool running) {
+  RunButton->setEnabled(!running);
+  CancelButton->setEnabled(running);
+  for (QLineEdit* edit : {Edit1, Edit2, Edit3, Edit4, Edit5, Edit6}) edit->setEnabled(!running);
+}
+
+void TToleranceForm::RunButtonClick() {
+  if (Running()) return;
+  const bs::YagiVar::State& design = bs::YagiVar::Global();
+  bs::simulate::ToleranceRequest request;
+  request.entries =
+      bs::simulate::ReadToleranceEntries(TypedTexts(this, bs::simulate::ToleranceBoxes()), design);
+  request.options = options_;
+  request.referenceOhm = referenceOhm_;
+  // A model the deck writer refuses is refused here, before the run.
+  bs::exporting::NecSweepRequest(design, request.options);
+  if (bs::simulate::FindProgram(request.engine).empty())
+    throw bs::simulate::EngineMissingError(bs::simulate::kEngineMissing);
+  StopWorker();
+  cancel_ = false;
+  finished_ = false;
+  ProgressBar1->setValue(0);
+  StatusLabel->setText("Running nec2c ...");
+  SetRunning(true);
+  CancelButton->setFocus();
+  worker_ = std::thread([this, request, design] {
+    auto result = std::make_shared<std::optional<ToleranceResult>>();
+    std::string error;
+    bool cancelled = false;
+    try {
+      *result = bs::simulate::RunTolerance(
+          design, request,
+          [this](int done, int total) {
+            QMetaObject::invokeMethod(
+                this,
+                [this, done, total] {
+                  ProgressBar1->setRange(0, total);
+                  ProgressBar1->setValue(done);
+                },
+                Qt::QueuedConnection);
+          },
+          [this] { return cancel_.load(); });
+    } catch (const bs::simulate::SimulationCancelled&) {
+      cancelled = true;
+    } catch (const std::exception& e) {
+      error = e.what();
+    }
+    QMetaObject::invokeMethod(
+        this, [this, result, error, cancelled] { Finished(std::move(*result), error, cancelled); },
+        Qt::QueuedConnection);
+  });
+}
+
+void TToleranceForm::Finished(std::optional<ToleranceResult> result, const std::string& error,
+                              bool cancelled) {
+  if (worker_.joinable()) worker_.join();
+  finished_ = true;
+  if (result) {
+    result_ = std::move(result);
+    Charts->Show(*result_);
+    Memo1->setPlainText(ToQ(bs::simulate::ToleranceText(*result_)));
+    StatusLabel->setText("Done");
+  } else {
+    StatusLabel->setText(cancelled ? "Cancelled" : "Failed");
+  }
+  SetRunning(false);
+  RunButton->setFocus();
+  if (!error.empty()) Guarded([&] { bs::TheDialogs().ShowMessage(error); });
+}
+
+void TToleranceForm::CancelButtonClick() {
+  cancel_ = true;
+  StatusLabel->setText("Cancelling ...");
+}
+
+void TToleranceForm::StopWorker() {
+  cancel_ = true;
+  if (worker_.joinable()) worker_.join();
+  finished_ = true;
+}
+
+void TToleranceForm::FormClose() {
+  StopWorker();
+}
+
+}  // namespace bs::gui
