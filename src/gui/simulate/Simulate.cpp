@@ -16,6 +16,7 @@
 #include "gui/platform/Drawing.h"
 #include "gui/platform/ErrorGuard.h"
 #include "gui/platform/Text.h"
+#include "gui/simulate/SimulationColumn.h"
 #include "gui/simulate/ToleranceScreen.h"
 
 namespace bs::gui {
@@ -28,17 +29,10 @@ using bs::simulate::SweepResult;
 // for the lines of the results in their monospaced face.
 constexpr int kPlotWidth = 400;
 constexpr int kPlotHeight = 415;
-constexpr int kColumn = 825;
-constexpr int kColumnWidth = 405;
-constexpr int kResultsPixels = 11;
-
-QLabel* Caption(QWidget* parent, const char* name, const QString& text, const QRect& where) {
-  return WhiteLabel(parent, name, text, where, Arial(15));
-}
-
-QPushButton* Button(QWidget* parent, const char* name, const QString& text, const QRect& where) {
-  return MakeButton(parent, name, text, where, Arial(15));
-}
+constexpr int kColumn = column::kLeft;
+constexpr int kColumnWidth = column::kWidth;
+using column::Button;
+using column::Caption;
 
 }  // namespace
 
@@ -64,6 +58,10 @@ TSimulateForm::TSimulateForm(QWidget* owner, bool fromDesign)
   BuildEntries();
   BuildButtons();
   BuildResults();
+  run_ = std::make_unique<ScreenRun<SweepResult>>(
+      this, ScreenRun<SweepResult>::Widgets{RunButton, CancelButton, ProgressBar1, StatusLabel},
+      [this](bool running) { SetRunning(running); },
+      [this](SweepResult&& result) { Show(std::move(result)); });
   ShowPlannedSweep();
   SetRunning(false);
   FinishLayout();
@@ -76,7 +74,7 @@ TSimulateForm::TSimulateForm(QWidget* owner, bool fromDesign)
 }
 
 TSimulateForm::~TSimulateForm() {
-  StopWorker();
+  if (run_) run_->Stop();
 }
 
 void TSimulateForm::BuildEntries() {
@@ -134,21 +132,14 @@ void TSimulateForm::BuildButtons() {
 }
 
 void TSimulateForm::BuildResults() {
-  ProgressBar1 = new QProgressBar(Client());
-  ProgressBar1->setObjectName("ProgressBar1");
-  ProgressBar1->setGeometry(kColumn, 276, kColumnWidth, 24);
-  ResizeKit1->Register(ProgressBar1);
-  ProgressBar1->setValue(0);
-  StatusLabel = Caption(Client(), "StatusLabel", "", {kColumn, 304, kColumnWidth, 24});
-  Memo1 =
-      MakeMemo(Client(), "Memo1", {kColumn, 334, kColumnWidth, 354}, Monospaced(kResultsPixels));
-  Memo1->setReadOnly(true);
-  // Lines too long for a box made small with its window wrap, and nothing hides at the right.
-  Memo1->setLineWrapMode(QPlainTextEdit::WidgetWidth);
-  Memo1->setPlainText(
-      "Run sweeps the element table with the NEC-2 engine nec2c\n"
-      "(Debian package nec2c): free space, the parasitic elements\n"
-      "in their non-metal lengths.");
+  const auto results =
+      column::MakeRunResults(*this, 276, 688,
+                             "Run sweeps the element table with the NEC-2 engine nec2c\n"
+                             "(Debian package nec2c): free space, the parasitic elements\n"
+                             "in their non-metal lengths.");
+  ProgressBar1 = results.progress;
+  StatusLabel = results.status;
+  Memo1 = results.memo;
 }
 
 void TSimulateForm::SetRunning(bool running) {
@@ -198,113 +189,39 @@ void TSimulateForm::RunButtonClick() {
   running_ = {request.designMhz, bs::YagiVar::Global().NumDirectors, options.folded, metal.name};
   if (bs::simulate::FindProgram(request.engine).empty())
     throw bs::simulate::EngineMissingError(bs::simulate::kEngineMissing);
-  StopWorker();
-  cancel_ = false;
-  finished_ = false;
-  ProgressBar1->setRange(0, request.steps + 1);
-  ProgressBar1->setValue(0);
-  StatusLabel->setText("Running nec2c ...");
-  SetRunning(true);
-  CancelButton->setFocus();
-  worker_ = std::thread([this, request] {
-    auto result = std::make_shared<std::optional<SweepResult>>();
-    std::string error;
-    bool cancelled = false;
-    try {
-      *result = bs::simulate::RunSweep(
-          request,
-          [this](int done, int total) {
-            QMetaObject::invokeMethod(
-                this, [this, done, total] { ShowProgress(done, total); }, Qt::QueuedConnection);
-          },
-          [this] { return cancel_.load(); });
-    } catch (const bs::simulate::SimulationCancelled&) {
-      cancelled = true;
-    } catch (const std::exception& e) {
-      error = e.what();
-    }
-    QMetaObject::invokeMethod(
-        this, [this, result, error, cancelled] { Finished(std::move(*result), error, cancelled); },
-        Qt::QueuedConnection);
+  run_->Start([request](const auto& progress, const auto& cancelled) {
+    return bs::simulate::RunSweep(request, progress, cancelled);
   });
 }
 
-void TSimulateForm::ShowProgress(int done, int total) {
-  ProgressBar1->setRange(0, total);
-  ProgressBar1->setValue(done);
-}
-
-void TSimulateForm::Finished(std::optional<SweepResult> result, const std::string& error,
-                             bool cancelled) {
-  if (worker_.joinable()) worker_.join();
-  finished_ = true;
-  if (result) {
-    result_ = std::move(result);
-    simulated_ = running_;
-    // A measurement loaded before lies beside the new sweep, or goes when none of it is inside.
-    comparison_.reset();
-    std::string refused;
-    if (measurement_) {
-      try {
-        comparison_ = bs::simulate::CompareWithSweep(*measurement_, *result_);
-      } catch (const bs::Error& e) {
-        measurement_.reset();
-        refused = e.what();
-      }
-    }
-    ShowResult();
-    StatusLabel->setText("Done");
-    if (!refused.empty()) Guarded([&] { bs::TheDialogs().ShowMessage(refused); });
-  } else {
-    StatusLabel->setText(cancelled ? "Cancelled" : "Failed");
-  }
-  SetRunning(false);
-  RunButton->setFocus();
-  if (!error.empty()) Guarded([&] { bs::TheDialogs().ShowMessage(error); });
+void TSimulateForm::Show(SweepResult&& result) {
+  result_ = std::move(result);
+  simulated_ = running_;
+  Charts->Show(*result_);
+  Memo1->setPlainText(ToQ(bs::simulate::DesignFiguresText(*result_, estimate_) + "\n" +
+                          bs::simulate::SweepRowsText(*result_)));
 }
 
 void TSimulateForm::CancelButtonClick() {
-  cancel_ = true;
-  StatusLabel->setText("Cancelling ...");
-}
-
-void TSimulateForm::StopWorker() {
-  cancel_ = true;
-  if (worker_.joinable()) worker_.join();
-  finished_ = true;
+  run_->Cancel();
 }
 
 void TSimulateForm::FormClose() {
-  StopWorker();
+  if (run_) run_->Stop();
 }
 
 void TSimulateForm::PrintButtonClick() {
   if (!result_) return;
-  if (!bs::TheDialogs().PrintDialog()) return;
-  bs::Printer& printer = bs::ThePrinter();
-  printer.SetTitle("Beamsmith simulation");
-  printer.BeginDoc();
-  const int width = printer.PageWidth();
-  const int margin = width / 20;
-  const int line = width / 55;
-  printer.SetFontSize(10);
-  int y = margin;
   const std::string date = FromQ(QDate::currentDate().toString(Qt::ISODate));
-  for (const std::string& block : {bs::simulate::PrintHeading(simulated_, date),
-                                   bs::simulate::DesignFiguresText(*result_, estimate_)}) {
-    for (const auto& text : bs::SplitLines(block)) {
-      printer.TextOut(margin, y, text);
-      y += line;
-    }
-    y += line;
-  }
-  y += line;
-  const Drawing plots(
-      "Simulation plots", QSizeF(865, 835),
-      [this](QPainter& painter, const QRectF& area) { Charts->Render(painter, area); });
-  const int plotWidth = width - 2 * margin;
-  printer.StretchDraw({margin, y, width - margin, y + plotWidth * 835 / 865}, plots);
-  printer.EndDoc();
+  column::PrintResults(
+      {.title = "Beamsmith simulation",
+       .text = bs::simulate::PrintHeading(simulated_, date) + "\n" +
+               bs::simulate::DesignFiguresText(*result_, estimate_) + "\n",
+       .fontSize = 10,
+       .linesPerWidth = 55,
+       .plotsSize = QSizeF(865, 835),
+       .render = [this](QPainter& painter, const QRectF& area) { Charts->Render(painter, area); },
+       .plotsShare = 1});
 }
 
 void TSimulateForm::CsvButtonClick() {

@@ -10,15 +10,14 @@
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
-#include <atomic>
 #include <memory>
 #include <optional>
-#include <thread>
 
 #include "core/simulate/Measured.h"
 #include "core/simulate/Sweep.h"
 #include "core/simulate/SweepReport.h"
 #include "gui/app/YagiForm.h"
+#include "gui/simulate/BackgroundRun.h"
 #include "gui/simulate/SimulateCharts.h"
 
 namespace bs::gui {
@@ -59,7 +58,7 @@ class TSimulateForm : public TYagibaseform {
   void ComboBox1Change();
   void ContentsHTML1Click() override;
 
-  bool Running() const { return worker_.joinable() && !finished_; }
+  bool Running() const { return run_->Running(); }
   const std::optional<bs::simulate::SweepResult>& Result() const { return result_; }
   const std::optional<bs::simulate::Comparison>& Measured() const { return comparison_; }
 
@@ -72,11 +71,8 @@ class TSimulateForm : public TYagibaseform {
   void BuildResults();
   void SetRunning(bool running);
   void ShowPlannedSweep();
-  void StopWorker();
-  void ShowProgress(int done, int total);
   void ShowResult();
-  void Finished(std::optional<bs::simulate::SweepResult> result, const std::string& error,
-                bool cancelled);
+  void Show(bs::simulate::SweepResult&& result);
 
   bool fromDesign_;
   bs::simulate::ReportEstimate estimate_;
@@ -85,9 +81,7 @@ class TSimulateForm : public TYagibaseform {
   std::optional<bs::simulate::Comparison> comparison_;
   bs::simulate::SimulatedDesign running_;    // the design of the sweep under way
   bs::simulate::SimulatedDesign simulated_;  // the design of the result shown
-  std::thread worker_;
-  std::atomic<bool> cancel_{false};
-  bool finished_ = true;
+  std::unique_ptr<ScreenRun<bs::simulate::SweepResult>> run_;
 };
 
 }  // namespace bs::gui

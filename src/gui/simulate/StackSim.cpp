@@ -12,6 +12,7 @@
 #include "gui/platform/Drawing.h"
 #include "gui/platform/ErrorGuard.h"
 #include "gui/platform/Text.h"
+#include "gui/simulate/SimulationColumn.h"
 
 namespace bs::gui {
 
@@ -23,14 +24,10 @@ using bs::simulate::StackResult;
 // them a column of entries, results and buttons.
 constexpr int kPlotsWidth = 805;
 constexpr int kPlotHeight = 415;
-constexpr int kColumn = 825;
-constexpr int kColumnWidth = 405;
-constexpr int kResultsPixels = 11;
+constexpr int kColumn = column::kLeft;
+constexpr int kColumnWidth = column::kWidth;
 constexpr int kManualTopic = 150;
-
-QLabel* Caption(QWidget* parent, const char* name, const QString& text, const QRect& where) {
-  return WhiteLabel(parent, name, text, where, Arial(15));
-}
+using column::Caption;
 
 QString Millimetres(double mm) {
   return ToQ(bs::FormatFixed(mm, 15, 0));
@@ -59,6 +56,10 @@ TStackForm::TStackForm(QWidget* owner, const bs::YagiVar::State& design,
   BuildEntries();
   BuildButtons();
   BuildResults();
+  run_ = std::make_unique<ScreenRun<StackResult>>(
+      this, ScreenRun<StackResult>::Widgets{RunButton, CancelButton, ProgressBar1, StatusLabel},
+      [this](bool running) { SetRunning(running); },
+      [this](StackResult&& result) { Show(std::move(result)); });
   ComboBox1->setCurrentIndex(static_cast<int>(arrangement));
   ComboBox1Change();
   Charts->Clear();
@@ -72,7 +73,7 @@ TStackForm::TStackForm(QWidget* owner, const bs::YagiVar::State& design,
 }
 
 TStackForm::~TStackForm() {
-  run_.Stop();
+  if (run_) run_->Stop();
 }
 
 void TStackForm::BuildEntries() {
@@ -109,7 +110,7 @@ void TStackForm::BuildEntries() {
 
 void TStackForm::BuildButtons() {
   const auto button = [this](const char* name, const QString& text, const QRect& where) {
-    return MakeButton(Client(), name, text, where, Arial(15));
+    return column::Button(Client(), name, text, where);
   };
   RunButton = button("RunButton", "&Run", {kColumn, 264, 170, 36});
   CancelButton =
@@ -125,21 +126,15 @@ void TStackForm::BuildButtons() {
 }
 
 void TStackForm::BuildResults() {
-  ProgressBar1 = new QProgressBar(Client());
-  ProgressBar1->setObjectName("ProgressBar1");
-  ProgressBar1->setGeometry(kColumn, 310, kColumnWidth, 24);
-  ResizeKit1->Register(ProgressBar1);
-  ProgressBar1->setValue(0);
-  StatusLabel = Caption(Client(), "StatusLabel", "", {kColumn, 338, kColumnWidth, 24});
-  Memo1 =
-      MakeMemo(Client(), "Memo1", {kColumn, 366, kColumnWidth, 414}, Monospaced(kResultsPixels));
-  Memo1->setReadOnly(true);
-  Memo1->setLineWrapMode(QPlainTextEdit::WidgetWidth);
-  Memo1->setPlainText(
+  const auto results = column::MakeRunResults(
+      *this, 310, 780,
       ToQ("Run simulates the stack of the design at " + bs::FormatFixed(design_.DesignFreq, 15, 3) +
           " MHz\nwith nec2c (Debian package nec2c), fed in phase,\nand the one antenna beside it. "
           "DL6WU distance " +
           bs::simulate::DistancesText(bs::simulate::StackArrangement::Square, dl6wu_) + "."));
+  ProgressBar1 = results.progress;
+  StatusLabel = results.status;
+  Memo1 = results.memo;
 }
 
 void TStackForm::ComboBox1Change() {
@@ -181,73 +176,37 @@ void TStackForm::RunButtonClick() {
   bs::simulate::CheckStackRequest(design_, request);
   if (bs::simulate::FindProgram(request.engine).empty())
     throw bs::simulate::EngineMissingError(bs::simulate::kEngineMissing);
-  ProgressBar1->setRange(0, 1);
-  ProgressBar1->setValue(0);
-  StatusLabel->setText("Running nec2c ...");
-  SetRunning(true);
-  CancelButton->setFocus();
-  run_.Start(
-      [this, request](const auto& progress, const auto& cancelled) {
-        return bs::simulate::RunStack(design_, request, progress, cancelled);
-      },
-      [this](int done, int total) {
-        ProgressBar1->setRange(0, total);
-        ProgressBar1->setValue(done);
-      },
-      [this](std::optional<StackResult> result, const std::string& error, bool cancelled) {
-        Finished(std::move(result), error, cancelled);
-      });
+  run_->Start([this, request](const auto& progress, const auto& cancelled) {
+    return bs::simulate::RunStack(design_, request, progress, cancelled);
+  });
 }
 
-void TStackForm::Finished(std::optional<StackResult> result, const std::string& error,
-                          bool cancelled) {
-  if (result) {
-    result_ = std::move(result);
-    Charts->Show(*result_);
-    Memo1->setPlainText(ToQ(bs::simulate::StackTableText(*result_)));
-    StatusLabel->setText("Done");
-  } else {
-    StatusLabel->setText(cancelled ? "Cancelled" : "Failed");
-  }
-  SetRunning(false);
-  RunButton->setFocus();
-  if (!error.empty()) Guarded([&] { bs::TheDialogs().ShowMessage(error); });
+void TStackForm::Show(StackResult&& result) {
+  result_ = std::move(result);
+  Charts->Show(*result_);
+  Memo1->setPlainText(ToQ(bs::simulate::StackTableText(*result_)));
 }
 
 void TStackForm::CancelButtonClick() {
-  run_.Cancel();
-  StatusLabel->setText("Cancelling ...");
+  run_->Cancel();
 }
 
 void TStackForm::FormClose() {
-  run_.Stop();
+  if (run_) run_->Stop();
 }
 
 void TStackForm::PrintButtonClick() {
   if (!result_) return;
-  if (!bs::TheDialogs().PrintDialog()) return;
-  bs::Printer& printer = bs::ThePrinter();
-  printer.SetTitle("Beamsmith stack simulation");
-  printer.BeginDoc();
-  const int width = printer.PageWidth();
-  const int margin = width / 20;
-  const int line = width / 60;
-  printer.SetFontSize(9);
-  int y = margin;
-  const std::string text = "Beamsmith simulation of a stack of DL6WU Zuzos, printed " +
-                           FromQ(QDate::currentDate().toString(Qt::ISODate)) + "\n\n" +
-                           bs::simulate::StackTableText(*result_);
-  for (const auto& row : bs::SplitLines(text)) {
-    printer.TextOut(margin, y, row);
-    y += line;
-  }
-  y += line;
-  const Drawing plots(
-      "Stack plots", QSizeF(805, 835),
-      [this](QPainter& painter, const QRectF& area) { Charts->Render(painter, area); });
-  const int plotsWidth = (width - 2 * margin) * 3 / 4;
-  printer.StretchDraw({margin, y, margin + plotsWidth, y + plotsWidth * 835 / 805}, plots);
-  printer.EndDoc();
+  column::PrintResults(
+      {.title = "Beamsmith stack simulation",
+       .text = "Beamsmith simulation of a stack of DL6WU Zuzos, printed " +
+               FromQ(QDate::currentDate().toString(Qt::ISODate)) + "\n\n" +
+               bs::simulate::StackTableText(*result_),
+       .fontSize = 9,
+       .linesPerWidth = 60,
+       .plotsSize = QSizeF(805, 835),
+       .render = [this](QPainter& painter, const QRectF& area) { Charts->Render(painter, area); },
+       .plotsShare = 0.75});
 }
 
 void TStackForm::ContentsHTML1Click() {

@@ -54,7 +54,7 @@ class TStackForm : public TYagibaseform {
   void ComboBox1Change();
   void ContentsHTML1Click() override;
 
-  bool Running() const { return run_.Running(); }
+  bool Running() const { return run_->Running(); }
   const std::optional<bs::simulate::StackResult>& Result() const { return result_; }
 
  protected:
@@ -66,13 +66,12 @@ class TStackForm : public TYagibaseform {
   void BuildResults();
   void SetRunning(bool running);
   bs::simulate::StackRequest Request() const;
-  void Finished(std::optional<bs::simulate::StackResult> result, const std::string& error,
-                bool cancelled);
+  void Show(bs::simulate::StackResult&& result);
 
   bs::YagiVar::State design_;
   bs::simulate::StackDistances dl6wu_;
   std::optional<bs::simulate::StackResult> result_;
-  BackgroundRun<bs::simulate::StackResult> run_{this};
+  std::unique_ptr<ScreenRun<bs::simulate::StackResult>> run_;
 };
 
 }  // namespace bs::gui

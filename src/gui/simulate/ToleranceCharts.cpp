@@ -10,36 +10,9 @@
 namespace bs::gui {
 namespace {
 
+using namespace chartkit;
+
 using bs::simulate::SweepPoint;
-
-QChartView* NewView(QWidget* parent, const char* name) {
-  auto* view = new QChartView(new QChart, parent);
-  view->setObjectName(name);
-  view->setRenderHint(QPainter::Antialiasing);
-  view->setFocusPolicy(Qt::NoFocus);
-  view->chart()->legend()->setAlignment(Qt::AlignBottom);
-  view->chart()->setMargins(QMargins(4, 4, 4, 4));
-  return view;
-}
-
-QLineSeries* Line(const QString& name, const QColor& colour, Qt::PenStyle style) {
-  auto* series = new QLineSeries;
-  series->setName(name);
-  QPen pen(colour);
-  pen.setWidthF(2);
-  pen.setStyle(style);
-  series->setPen(pen);
-  return series;
-}
-
-void Reset(QChart* chart, const QString& title) {
-  chart->removeAllSeries();
-  for (QAbstractAxis* axis : chart->axes()) {
-    chart->removeAxis(axis);
-    delete axis;
-  }
-  chart->setTitle(title);
-}
 
 // The bins of a histogram over [low, high]: about the square root of the count, 5 to 30.
 std::vector<int> Bins(const std::vector<double>& values, double low, double high) {
@@ -60,7 +33,7 @@ void AddAxes(QChart* chart, QAbstractSeries* series, QValueAxis* x, QValueAxis* 
 
 void Marker(QChart* chart, const QString& name, double at, const QColor& colour, Qt::PenStyle style,
             QValueAxis* x, QValueAxis* y) {
-  auto* line = Line(name, colour, style);
+  auto* line = Series(name, colour, style);
   line->append(at, 0);
   line->append(at, y->max());
   AddAxes(chart, line, x, y);
@@ -69,7 +42,7 @@ void Marker(QChart* chart, const QString& name, double at, const QColor& colour,
 void ShowHistogram(QChartView* view, const QString& title, const QString& unit,
                    const std::vector<double>& values, double design) {
   QChart* chart = view->chart();
-  Reset(chart, title);
+  ResetChart(chart, title);
   std::vector<double> finite;
   for (const double v : values)
     if (std::isfinite(v)) finite.push_back(v);
@@ -80,7 +53,7 @@ void ShowHistogram(QChartView* view, const QString& title, const QString& unit,
   high += room;
   const auto bins = Bins(finite, low, high);
   const double width = (high - low) / static_cast<double>(bins.size());
-  auto* outline = Line("Builds", QColor(0, 90, 170), Qt::SolidLine);
+  auto* outline = Series("Builds", QColor(0, 90, 170), Qt::SolidLine);
   int most = 1;
   for (std::size_t i = 0; i < bins.size(); ++i) {
     const double left = low + width * static_cast<double>(i);
@@ -109,7 +82,7 @@ void ShowHistogram(QChartView* view, const QString& title, const QString& unit,
   if (finite.empty()) return;
   Marker(chart, "5 % and 95 %", bs::simulate::Percentile(finite, 0.05), QColor(200, 40, 40),
          Qt::DotLine, x, y);
-  auto* high95 = Line("", QColor(200, 40, 40), Qt::DotLine);
+  auto* high95 = Series("", QColor(200, 40, 40), Qt::DotLine);
   high95->append(bs::simulate::Percentile(finite, 0.95), 0);
   high95->append(bs::simulate::Percentile(finite, 0.95), y->max());
   AddAxes(chart, high95, x, y);
@@ -126,16 +99,16 @@ std::vector<double> Column(const bs::simulate::ToleranceResult& r, double SweepP
 }  // namespace
 
 ToleranceCharts::ToleranceCharts(QWidget* parent)
-    : GainHistogram(NewView(parent, "GainHistogram")),
-      FrontToBackHistogram(NewView(parent, "FrontToBackHistogram")),
-      SwrHistogram(NewView(parent, "SwrHistogram")) {
+    : GainHistogram(NewView(parent, "GainHistogram", new QChart)),
+      FrontToBackHistogram(NewView(parent, "FrontToBackHistogram", new QChart)),
+      SwrHistogram(NewView(parent, "SwrHistogram", new QChart)) {
   Clear();
 }
 
 void ToleranceCharts::Clear() {
-  Reset(GainHistogram->chart(), "Forward gain of the builds");
-  Reset(FrontToBackHistogram->chart(), "Front-to-back of the builds");
-  Reset(SwrHistogram->chart(), "SWR of the builds");
+  ResetChart(GainHistogram->chart(), "Forward gain of the builds");
+  ResetChart(FrontToBackHistogram->chart(), "Front-to-back of the builds");
+  ResetChart(SwrHistogram->chart(), "SWR of the builds");
 }
 
 void ToleranceCharts::Show(const bs::simulate::ToleranceResult& r) {

@@ -5,6 +5,7 @@
 #include <QPainter>
 
 #include "core/simulate/Tolerance.h"
+#include "gui/simulate/ChartKit.h"
 
 namespace bs::gui {
 

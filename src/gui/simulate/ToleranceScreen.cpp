@@ -50,6 +50,10 @@ TToleranceForm::TToleranceForm(QWidget* owner, const bs::exporting::NecOptions& 
   }
   BuildEntries();
   BuildButtons();
+  run_ = std::make_unique<ScreenRun<ToleranceResult>>(
+      this, ScreenRun<ToleranceResult>::Widgets{RunButton, CancelButton, ProgressBar1, StatusLabel},
+      [this](bool running) { SetRunning(running); },
+      [this](ToleranceResult&& result) { Show(std::move(result)); });
   SetRunning(false);
   FinishLayout();
   QWidget* order[] = {Edit1, Edit2,     Edit3,        Edit4, Edit5,
@@ -59,7 +63,7 @@ TToleranceForm::TToleranceForm(QWidget* owner, const bs::exporting::NecOptions& 
 }
 
 TToleranceForm::~TToleranceForm() {
-  StopWorker();
+  if (run_) run_->Stop();
 }
 
 void TToleranceForm::BuildEntries() {
@@ -120,71 +124,23 @@ void TToleranceForm::RunButtonClick() {
   bs::exporting::NecSweepRequest(design, request.options);
   if (bs::simulate::FindProgram(request.engine).empty())
     throw bs::simulate::EngineMissingError(bs::simulate::kEngineMissing);
-  StopWorker();
-  cancel_ = false;
-  finished_ = false;
-  ProgressBar1->setValue(0);
-  StatusLabel->setText("Running nec2c ...");
-  SetRunning(true);
-  CancelButton->setFocus();
-  worker_ = std::thread([this, request, design] {
-    auto result = std::make_shared<std::optional<ToleranceResult>>();
-    std::string error;
-    bool cancelled = false;
-    try {
-      *result = bs::simulate::RunTolerance(
-          design, request,
-          [this](int done, int total) {
-            QMetaObject::invokeMethod(
-                this,
-                [this, done, total] {
-                  ProgressBar1->setRange(0, total);
-                  ProgressBar1->setValue(done);
-                },
-                Qt::QueuedConnection);
-          },
-          [this] { return cancel_.load(); });
-    } catch (const bs::simulate::SimulationCancelled&) {
-      cancelled = true;
-    } catch (const std::exception& e) {
-      error = e.what();
-    }
-    QMetaObject::invokeMethod(
-        this, [this, result, error, cancelled] { Finished(std::move(*result), error, cancelled); },
-        Qt::QueuedConnection);
+  run_->Start([request, design](const auto& progress, const auto& cancelled) {
+    return bs::simulate::RunTolerance(design, request, progress, cancelled);
   });
 }
 
-void TToleranceForm::Finished(std::optional<ToleranceResult> result, const std::string& error,
-                              bool cancelled) {
-  if (worker_.joinable()) worker_.join();
-  finished_ = true;
-  if (result) {
-    result_ = std::move(result);
-    Charts->Show(*result_);
-    Memo1->setPlainText(ToQ(bs::simulate::ToleranceText(*result_)));
-    StatusLabel->setText("Done");
-  } else {
-    StatusLabel->setText(cancelled ? "Cancelled" : "Failed");
-  }
-  SetRunning(false);
-  RunButton->setFocus();
-  if (!error.empty()) Guarded([&] { bs::TheDialogs().ShowMessage(error); });
+void TToleranceForm::Show(ToleranceResult&& result) {
+  result_ = std::move(result);
+  Charts->Show(*result_);
+  Memo1->setPlainText(ToQ(bs::simulate::ToleranceText(*result_)));
 }
 
 void TToleranceForm::CancelButtonClick() {
-  cancel_ = true;
-  StatusLabel->setText("Cancelling ...");
-}
-
-void TToleranceForm::StopWorker() {
-  cancel_ = true;
-  if (worker_.joinable()) worker_.join();
-  finished_ = true;
+  run_->Cancel();
 }
 
 void TToleranceForm::FormClose() {
-  StopWorker();
+  if (run_) run_->Stop();
 }
 
 }  // namespace bs::gui

@@ -8,14 +8,13 @@
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
-#include <atomic>
 #include <memory>
 #include <optional>
-#include <thread>
 
 #include "core/export/NecDeck.h"
 #include "core/simulate/Tolerance.h"
 #include "gui/app/YagiForm.h"
+#include "gui/simulate/BackgroundRun.h"
 #include "gui/simulate/ToleranceCharts.h"
 
 namespace bs::gui {
@@ -44,7 +43,7 @@ class TToleranceForm : public TYagibaseform {
   void RunButtonClick();
   void CancelButtonClick();
 
-  bool Running() const { return worker_.joinable() && !finished_; }
+  bool Running() const { return run_->Running(); }
   const std::optional<bs::simulate::ToleranceResult>& Result() const { return result_; }
 
  protected:
@@ -54,16 +53,12 @@ class TToleranceForm : public TYagibaseform {
   void BuildEntries();
   void BuildButtons();
   void SetRunning(bool running);
-  void StopWorker();
-  void Finished(std::optional<bs::simulate::ToleranceResult> result, const std::string& error,
-                bool cancelled);
+  void Show(bs::simulate::ToleranceResult&& result);
 
   bs::exporting::NecOptions options_;
   double referenceOhm_;
   std::optional<bs::simulate::ToleranceResult> result_;
-  std::thread worker_;
-  std::atomic<bool> cancel_{false};
-  bool finished_ = true;
+  std::unique_ptr<ScreenRun<bs::simulate::ToleranceResult>> run_;
 };
 
 }  // namespace bs::gui
