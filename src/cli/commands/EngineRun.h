@@ -2,9 +2,14 @@
 // How the commands that run nec2c show their progress and answer an interrupt.
 #include <unistd.h>
 
+#include <filesystem>
 #include <ostream>
+#include <string>
+#include <vector>
 
 #include "core/platform/Process.h"
+#include "core/platform/TextFile.h"
+#include "core/simulate/Batch.h"
 #include "core/simulate/SimulationError.h"
 #include "core/simulate/Sweep.h"
 
@@ -31,6 +36,14 @@ auto Interruptible(Run&& run) {
     if (interrupt.Caught()) interrupt.EndByCaughtSignal();
     throw;
   }
+}
+
+// Writes the decks of a run into the folder (made when missing) instead of running them.
+inline void WriteNamedDecks(const std::string& folder,
+                            const std::vector<bs::simulate::NamedDeck>& decks) {
+  if (!bs::DirectoryExists(folder)) bs::ForceDirectory(folder);
+  for (const auto& deck : decks)
+    bs::WriteTextFile((std::filesystem::path(folder) / deck.name).string(), deck.text);
 }
 
 }  // namespace bs::cli

@@ -70,6 +70,9 @@ void StackOptions::Define(CLI::App& app) {
   app.add_flag("--distance-sweep", sweep_,
                "Also simulate the stack at 0.5 to 1.5 times the DL6WU distance")
       ->needs(stack);
+  app.add_option("--write-decks", decksFolder_,
+                 "Write the NEC-2 decks of the stack run into this folder and run nothing")
+      ->needs(stack);
   for (const char* sweepOption :
        {"--yag", "--span", "--steps", "--reference", "--s1p", "--measured"})
     if (CLI::Option* other = app.get_option_no_throw(sweepOption)) stack->excludes(other);
@@ -97,6 +100,12 @@ void StackOptions::Run(const bs::YagiVar::State& design, const bs::exporting::Ne
                        std::ostream& err) const {
   bs::simulate::StackRequest request = Request(design, model);
   request.timeLimit = timeLimit;
+  if (decksFolder_) {
+    WithFileOption("--write-decks", [&] {
+      WriteNamedDecks(*decksFolder_, bs::simulate::StackDecks(design, request));
+    });
+    return;
+  }
   const auto progress = TerminalProgress(err, "models");
   const bs::simulate::StackResult result =
       Interruptible([&](const bs::simulate::CancelCheck& cancelled) {

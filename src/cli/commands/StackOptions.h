@@ -4,6 +4,7 @@
 #include <CLI/CLI.hpp>
 #include <optional>
 #include <ostream>
+#include <string>
 
 #include "core/export/NecDeck.h"
 #include "core/simulate/Stack.h"
@@ -33,6 +34,7 @@ class StackOptions {
   std::optional<bs::simulate::StackArrangement> arrangement_;
   std::optional<double> distance_;
   bool sweep_ = false;
+  std::optional<std::string> decksFolder_;
 };
 
 }  // namespace bs::cli

@@ -14,6 +14,7 @@
 #include "cli/commands/DesignOptions.h"
 #include "cli/commands/DesignRequest.h"
 #include "cli/commands/EngineRun.h"
+#include "cli/commands/ExportOptions.h"
 #include "core/platform/TextFile.h"
 #include "core/simulate/CheckBoxes.h"
 #include "core/simulate/Tolerance.h"
@@ -85,6 +86,7 @@ class ToleranceCommand final : public Command {
                    "SWR reference in ohm (50 for a single, 200 for a folded dipole)")
         ->transform(LocaleNumber())
         ->check(PositiveNumber());
+    AddNecMaterialOption(app, material_, "--material");
     app.add_flag("--no-table", noTable_,
                  "Leave out the cutting table (its builds at 0.25, 0.5, 1 and 2 times the "
                  "report's tolerance)");
@@ -110,11 +112,14 @@ class ToleranceCommand final : public Command {
     bs::simulate::ToleranceRequest request;
     request.entries = bs::simulate::ReadToleranceEntries(texts_, state);
     request.options.folded = dipole_ == "folded";
+    request.options.material = material_;
     request.referenceOhm = reference_.value_or(0);
     request.table = !noTable_;
     request.timeLimit = std::chrono::milliseconds(static_cast<long long>(timeLimitS_ * 1000));
     if (decksFolder_) {
-      WithFileOption("--write-decks", [&] { WriteDecks(state, request); });
+      WithFileOption("--write-decks", [&] {
+        WriteNamedDecks(*decksFolder_, bs::simulate::ToleranceDecks(state, request));
+      });
       return kExitOk;
     }
     const ToleranceResult result = Simulate(state, request, err);
@@ -128,13 +133,6 @@ class ToleranceCommand final : public Command {
   }
 
  private:
-  void WriteDecks(const bs::YagiVar::State& state,
-                  const bs::simulate::ToleranceRequest& request) const {
-    if (!bs::DirectoryExists(*decksFolder_)) bs::ForceDirectory(*decksFolder_);
-    for (const auto& deck : bs::simulate::ToleranceDecks(state, request))
-      bs::WriteTextFile((std::filesystem::path(*decksFolder_) / deck.name).string(), deck.text);
-  }
-
   static ToleranceResult Simulate(const bs::YagiVar::State& state,
                                   const bs::simulate::ToleranceRequest& request,
                                   std::ostream& err) {
@@ -147,6 +145,7 @@ class ToleranceCommand final : public Command {
   DesignRequest design_;
   BoxTexts texts_;
   std::string dipole_ = "single";
+  bs::exporting::Material material_ = bs::exporting::Material::Aluminium;
   std::optional<double> reference_;
   bool noTable_ = false;
   std::optional<std::string> decksFolder_;

@@ -13,6 +13,12 @@
 
 namespace bs::simulate {
 
+// A deck with a file name, for writing the decks of a run instead of running them.
+struct NamedDeck {
+  std::string name;
+  std::string text;
+};
+
 struct BatchRequest {
   std::vector<std::string> decks;  // complete decks, each ending with its EN card
   std::string engine = "nec2c";

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 
 #include "core/calculators/CalculatorBoxes.h"
 #include "core/calculators/Stacking.h"
@@ -184,6 +185,59 @@ void CheckStackRequest(const bs::YagiVar::State& design, const StackRequest& req
   StackDeck(design, request.model, StackOffsets(request.arrangement, request.chosen));
 }
 
+namespace {
+
+// The stack points of a run: the distance sweep's, then the chosen distances unless they are
+// one of those; and the index of the chosen ones.
+struct StackPlan {
+  std::vector<StackPoint> points;
+  std::size_t chosen = 0;
+};
+
+StackPlan PlanStack(const StackRequest& request) {
+  StackPlan plan;
+  if (request.distanceSweep)
+    for (int i = 0; i < kSweepDistances; ++i) {
+      StackPoint point;
+      point.scale = kSweepLowScale + (kSweepHighScale - kSweepLowScale) * i / (kSweepDistances - 1);
+      point.distances = Scaled(request.dl6wu, point.scale);
+      plan.points.push_back(point);
+    }
+  const auto same = std::find_if(plan.points.begin(), plan.points.end(), [&](const StackPoint& p) {
+    return SameDistances(p.distances, request.chosen);
+  });
+  plan.chosen = static_cast<std::size_t>(same - plan.points.begin());
+  if (same == plan.points.end()) {
+    StackPoint chosen;
+    chosen.distances = request.chosen;
+    chosen.scale = request.dl6wu.horizontalMm > 0
+                       ? request.chosen.horizontalMm / request.dl6wu.horizontalMm
+                       : request.chosen.verticalMm / request.dl6wu.verticalMm;
+    plan.points.push_back(chosen);
+  }
+  return plan;
+}
+
+// The single antenna's deck first (the smallest), then one per stack point.
+std::vector<NamedDeck> PlanDecks(const bs::YagiVar::State& design, const StackRequest& request,
+                                 const StackPlan& plan) {
+  std::vector<NamedDeck> decks = {{"single.nec", StackDeck(design, request.model, {})}};
+  for (std::size_t i = 0; i < plan.points.size(); ++i) {
+    char name[32];
+    std::snprintf(name, sizeof name, "stack-%02zu.nec", i + 1);
+    decks.push_back({name, StackDeck(design, request.model,
+                                     StackOffsets(request.arrangement, plan.points[i].distances))});
+  }
+  return decks;
+}
+
+}  // namespace
+
+std::vector<NamedDeck> StackDecks(const bs::YagiVar::State& design, const StackRequest& request) {
+  CheckStackRequest(design, request);
+  return PlanDecks(design, request, PlanStack(request));
+}
+
 StackResult RunStack(const bs::YagiVar::State& design, const StackRequest& request,
                      const ProgressFn& progress, const CancelCheck& cancelled) {
   CheckStackRequest(design, request);
@@ -191,36 +245,14 @@ StackResult RunStack(const bs::YagiVar::State& design, const StackRequest& reque
   result.designMhz = design.DesignFreq;
   result.arrangement = request.arrangement;
   result.dl6wu = request.dl6wu;
-  std::vector<StackPoint> points;
-  if (request.distanceSweep)
-    for (int i = 0; i < kSweepDistances; ++i) {
-      StackPoint point;
-      point.scale = kSweepLowScale + (kSweepHighScale - kSweepLowScale) * i / (kSweepDistances - 1);
-      point.distances = Scaled(request.dl6wu, point.scale);
-      points.push_back(point);
-    }
-  // The chosen distances are a sweep point when they are the DL6WU ones.
-  const auto same = std::find_if(points.begin(), points.end(), [&](const StackPoint& p) {
-    return SameDistances(p.distances, request.chosen);
-  });
-  const std::size_t chosenIndex = static_cast<std::size_t>(same - points.begin());
-  if (same == points.end()) {
-    StackPoint chosen;
-    chosen.distances = request.chosen;
-    chosen.scale = request.dl6wu.horizontalMm > 0
-                       ? request.chosen.horizontalMm / request.dl6wu.horizontalMm
-                       : request.chosen.verticalMm / request.dl6wu.verticalMm;
-    points.push_back(chosen);
-  }
-
+  StackPlan plan = PlanStack(request);
+  std::vector<StackPoint>& points = plan.points;
   BatchRequest batch;
   batch.engine = request.engine;
   batch.processes = request.processes;
   batch.timeLimit = request.timeLimit;
-  batch.decks.push_back(StackDeck(design, request.model, {}));
-  for (const StackPoint& point : points)
-    batch.decks.push_back(
-        StackDeck(design, request.model, StackOffsets(request.arrangement, point.distances)));
+  for (NamedDeck& deck : PlanDecks(design, request, plan))
+    batch.decks.push_back(std::move(deck.text));
   const auto outcomes = RunBatch(batch, progress, cancelled);
 
   StackPoint single;
@@ -236,7 +268,7 @@ StackResult RunStack(const bs::YagiVar::State& design, const StackRequest& reque
     point.stackGainDb = point.gainDbi - result.singleGainDbi;
     point.sideLobeDb = std::max(HighestSideLobeDb(point.ePlane), HighestSideLobeDb(point.hPlane));
   }
-  result.chosen = points[chosenIndex];
+  result.chosen = points[plan.chosen];
   if (request.distanceSweep) result.sweep.assign(points.begin(), points.begin() + kSweepDistances);
   return result;
 }

@@ -113,6 +113,10 @@ struct StackResult {
 // and finite, SimulationError for a model too large (before any engine starts).
 void CheckStackRequest(const bs::YagiVar::State& design, const StackRequest& request);
 
+// The decks a run would give nec2c, in their order: "single.nec", then "stack-01.nec" and on
+// (the distance sweep's, then the chosen distances unless they are one of those).
+std::vector<NamedDeck> StackDecks(const bs::YagiVar::State& design, const StackRequest& request);
+
 // Runs the single antenna and the stacks. Raises EngineMissingError, SimulationCancelled, or
 // SimulationError when the single antenna gives no result.
 StackResult RunStack(const bs::YagiVar::State& design, const StackRequest& request,

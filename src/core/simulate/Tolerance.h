@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "core/export/NecDeck.h"
+#include "core/simulate/Batch.h"
 #include "core/simulate/Sweep.h"
 #include "core/state/BoxTable.h"
 #include "core/state/YagiVar.h"
@@ -95,10 +96,7 @@ std::vector<double> ToleranceFrequencies(const bs::YagiVar::State& design,
 // The decks a run hands to the batch runner, with a file name for each: the design as built
 // exactly, the main run's builds, then the cutting table's builds for each tolerance that is
 // not the main run's.
-struct NamedDeck {
-  std::string name;  // "design.nec", "build-0001.nec", "table-2-build-0001.nec"
-  std::string text;
-};
+// Named "design.nec", "build-0001.nec", "table-2-build-0001.nec".
 std::vector<NamedDeck> ToleranceDecks(const bs::YagiVar::State& design,
                                       const ToleranceRequest& request);
 

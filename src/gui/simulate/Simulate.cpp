@@ -269,6 +269,7 @@ void TSimulateForm::ToleranceButtonClick() {
   if (Running()) return;
   bs::exporting::NecOptions options;
   options.folded = ComboBox1->currentIndex() == 1;
+  options.material = bs::exporting::kConductors[ComboBox2->currentIndex()].material;
   const double reference = static_cast<double>(StrToFloat(FromQ(Edit3->text())));
   TToleranceForm tolerance(this, options, reference);
   ExecScreen(tolerance);
