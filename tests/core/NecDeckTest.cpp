@@ -124,6 +124,28 @@ TEST_F(NecDeckTest, MetalBoomDesignIsModelledWithItsNonMetalLengths) {
   for (const auto& line : testing_support::SplitLines(deck)) EXPECT_LE(line.size(), 80u) << line;
 }
 
+// One antenna entered for its metal boom and for a non-metal one simulates the same: the decks'
+// elements agree to 0.01 mm, at the bands where the boom correction matters most.
+TEST_F(NecDeckTest, MetalAndNonMetalEntriesOfOneAntennaGiveTheSameModel) {
+  for (const char* freq : {"144.1", "432", "1296", "2304"}) {
+    SCOPED_TRACE(freq);
+    ExampleB();
+    entries.edit[bs::design::kFreqBox] = freq;
+    Calculate();
+    const auto metal = Named(ParseDeck(NecDeckText(state, {})), "GW");
+    const double metalReflector = state.ReflectorLength;
+    entries.radio[2] = 2;  // the same entries on a non-metal boom
+    Calculate();
+    EXPECT_GT(metalReflector, state.ReflectorLength + 1) << "the designs differ by the correction";
+    const auto plain = Named(ParseDeck(NecDeckText(state, {})), "GW");
+    ASSERT_EQ(metal.size(), plain.size());
+    for (std::size_t i = 0; i < metal.size(); ++i) {
+      EXPECT_NEAR(Length(metal[i]), Length(plain[i]), 1e-5) << "wire " << i + 1;
+      EXPECT_NEAR(metal[i].fields[2], plain[i].fields[2], 1e-5) << "wire " << i + 1;
+    }
+  }
+}
+
 // The folded dipole as it is bent: two rods the bend diameter plus one rod diameter apart
 // (centre to centre), joined by semicircles round the centres of the bends, fed on the lower rod.
 TEST_F(NecDeckTest, FoldedDipoleHasRealBendsAndIsFedOnItsLowerRod) {
