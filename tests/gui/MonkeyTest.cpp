@@ -33,6 +33,8 @@
 #include "gui/export/YOdetails.h"
 #include "gui/platform/Text.h"
 #include "gui/simulate/Simulate.h"
+#include "gui/simulate/StackSim.h"
+#include "gui/simulate/ToleranceScreen.h"
 #include "support/DecimalSeparator.h"
 #include "support/Monkey.h"
 #include "support/RecordingPrinter.h"
@@ -246,6 +248,14 @@ std::vector<Monkey::Session> Sessions(Monkey& monkey, const fs::path& folder) {
       {"SWR", Nothing, {Pick(&F::SWR1), Expect<TForm1>()}},
       {"impedance", Nothing, {Pick(&F::Impedance1), Expect<TForm2>()}},
       {"Simulate", StoreDesign, {ShowResults(), Press("Button7"), Expect<TSimulateForm>()}},
+      {"Tolerance",
+       StoreDesign,
+       {ShowResults(), Press("Button7"), Expect<TSimulateForm>(), Press("ToleranceButton"),
+        Expect<bs::gui::TToleranceForm>()}},
+      {"stack",
+       Nothing,
+       {Pick(&F::Stacking_calc), Expect<TYagibaseform4>(), Press("Button3"),
+        Expect<bs::gui::TStackForm>()}},
   };
   const auto makeMain = [folder] {
     auto main = std::make_unique<TYagibaseform1>();
