@@ -11,6 +11,7 @@
 #include "gui/design/DesignYagi.h"
 #include "gui/design/Showdesign.h"
 #include "gui/simulate/Simulate.h"
+#include "gui/workshop/Workshop.h"
 #include "tools/CalculatorShots.h"
 
 namespace bs::gui {
@@ -58,6 +59,17 @@ void SimulateShot(QWidget& results, const QDir& dir, const SaveShot& save) {
   simulate.hide();
 }
 
+// The Workshop screen on the design's sheet, A4, with priced 1 m and 3 m stock.
+void WorkshopShot(QWidget& results, const QDir& dir, const SaveShot& save) {
+  TWorkshopForm workshop(&results);
+  workshop.resize(results.size());
+  workshop.Edit1->setText("1000:4.20; 3000:11.50");
+  workshop.RadioGroup2->SetItemIndex(0);
+  workshop.ShowPages();
+  save(workshop, dir, "10-workshop");
+  workshop.hide();
+}
+
 }  // namespace
 
 void SaveExtraScreenshots(QWidget& mainWindow, const QDir& dir, const SaveShot& save) {
@@ -70,6 +82,7 @@ void SaveExtraScreenshots(QWidget& mainWindow, const QDir& dir, const SaveShot& 
   save(balun, dir, "06-balun");
   balun.hide();
   SimulateShot(results, dir, save);
+  WorkshopShot(results, dir, save);
   SaveExportScreenshots(mainWindow, results, dir, save);
   results.hide();
   SaveCalculatorScreenshots(mainWindow, dir, save);

@@ -33,6 +33,7 @@
 #include "gui/export/YOdetails.h"
 #include "gui/platform/Text.h"
 #include "gui/simulate/Simulate.h"
+#include "gui/workshop/Workshop.h"
 #include "support/DecimalSeparator.h"
 #include "support/Monkey.h"
 #include "support/RecordingPrinter.h"
@@ -246,6 +247,7 @@ std::vector<Monkey::Session> Sessions(Monkey& monkey, const fs::path& folder) {
       {"SWR", Nothing, {Pick(&F::SWR1), Expect<TForm1>()}},
       {"impedance", Nothing, {Pick(&F::Impedance1), Expect<TForm2>()}},
       {"Simulate", StoreDesign, {ShowResults(), Press("Button7"), Expect<TSimulateForm>()}},
+      {"Workshop", StoreDesign, {ShowResults(), Press("Button8"), Expect<TWorkshopForm>()}},
   };
   const auto makeMain = [folder] {
     auto main = std::make_unique<TYagibaseform1>();

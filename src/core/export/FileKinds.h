@@ -40,6 +40,9 @@ inline constexpr FileKind kNecModel{"Save NEC-2 model",
 // The table of a simulation sweep.
 inline constexpr FileKind kSweepCsv{"Save CSV", "CSV files (*.csv)|*.csv|All files (*.*)|*.*",
                                     "csv", "Simulation.csv", StartFolder::kWorkingDirectory};
+// The builder's sheet of the Workshop screen.
+inline constexpr FileKind kSheetPdf{"Save PDF", "PDF files (*.pdf)|*.pdf|All files (*.*)|*.*",
+                                    "pdf", "Zuzo.pdf", StartFolder::kWorkingDirectory};
 
 // The folder names under the working directory.
 inline constexpr const char* kYOFilesFolder = "YOFiles";
