@@ -1,13 +1,14 @@
 // The Workshop screen: opened from the results screen and closed by Escape; the preview follows
 // the entries; a refused entry gives its message, takes the focus and nothing is asked or
 // written; Save PDF writes the builder's sheet through the save dialog; Print prints every page.
-#include <QShortcut>
+#include <QPrinter>
 #include <filesystem>
 #include <regex>
 
 #include "DesignScreenSupport.h"
 #include "core/design/Design.h"
 #include "core/workshop/WorkshopEntries.h"
+#include "gui/platform/QtPrinter.h"
 #include "gui/workshop/Workshop.h"
 #include "support/RecordingPrinter.h"
 #include "support/TextFiles.h"
@@ -17,6 +18,13 @@ namespace {
 
 using bs::gui::TWorkshopForm;
 using bs::gui::TYagibaseform2;
+
+// The PDF's pages, counted in its bytes.
+std::ptrdiff_t PdfPages(const std::string& bytes) {
+  const std::regex page(R"(/Type\s*/Page[^s])");
+  return std::distance(std::sregex_iterator(bytes.begin(), bytes.end(), page),
+                       std::sregex_iterator());
+}
 
 // Stock that holds every element of the 144.1 MHz design of the start values, the folded
 // dipole's 2061 mm rod included.
@@ -50,7 +58,7 @@ class WorkshopScreenTest : public DesignScreenTest {
   std::filesystem::path folder;
 };
 
-TEST_F(WorkshopScreenTest, ResultsScreenOpensItAndEscapeClosesIt) {
+TEST_F(WorkshopScreenTest, ResultsScreenOpensItWithItsManualPageAndEscapeClosesIt) {
   bool opened = false;
   testing_support::OnNextModal([&](QDialog* dialog) {
     opened = qobject_cast<TWorkshopForm*>(dialog) != nullptr;
@@ -61,6 +69,9 @@ TEST_F(WorkshopScreenTest, ResultsScreenOpensItAndEscapeClosesIt) {
 
   auto form = OpenWorkshop();
   EXPECT_EQ(form->focusWidget(), form->Edit1);
+  form->ContentsHTML1->trigger();
+  ASSERT_FALSE(dialogs.events.empty());
+  EXPECT_TRUE(dialogs.events.back().ends_with(" #160")) << dialogs.events.back();  // its page
   QTest::keyClick(form->Edit3, Qt::Key_Escape);
   EXPECT_FALSE(form->isVisible());
 }
@@ -167,6 +178,29 @@ TEST_F(WorkshopScreenTest, PrintLaysTheSheetOutOnThePrintersPage) {
       "end"};
   EXPECT_EQ(printer.calls, expected);
   EXPECT_TRUE(dialogs.Messages().empty());
+}
+
+// The Qt printer gives the sheet its pages: as many as the layout has, each a new page of the
+// PDF that print to file writes.
+TEST_F(WorkshopScreenTest, QtPrinterPrintsEveryPageOfTheSheet) {
+  const std::string pdf = (folder / "printed.pdf").string();
+  QPrinter device(QPrinter::HighResolution);
+  device.setOutputFormat(QPrinter::PdfFormat);
+  device.setOutputFileName(QString::fromStdString(pdf));
+  device.setPageSize(QPageSize(QPageSize::A4));
+  bs::gui::QtPrinter printer(device);
+  const bs::BoxTexts texts = {{bs::workshop::kStockBox, kLongStock},
+                              {bs::workshop::kKerfBox, "2"},
+                              {bs::workshop::kAllowanceBox, "0"},
+                              {bs::workshop::kClearanceBox, "0.2"}};
+  const auto sheet = bs::workshop::MakeBuildersSheet(
+      State(), bs::workshop::ReadWorkshopEntries(texts, bs::workshop::StartPicks()));
+  const int pages = bs::gui::PrintSheet(sheet, printer);
+  EXPECT_EQ(pages, 3);
+  EXPECT_EQ(printer.PagesPrinted(), pages);
+  EXPECT_EQ(printer.PixelsPerInch(), device.resolution());
+  EXPECT_EQ(printer.PageHeight(), device.height());
+  EXPECT_EQ(PdfPages(testing_support::ReadBytes(pdf)), pages);
 }
 
 }  // namespace
