@@ -13,6 +13,7 @@
 #include "gui/design/Showdesign.h"
 #include "gui/simulate/Simulate.h"
 #include "gui/simulate/StackSim.h"
+#include "gui/workshop/Workshop.h"
 #include "tools/CalculatorShots.h"
 
 namespace bs::gui {
@@ -80,6 +81,17 @@ void StackShot(QWidget& results, const QDir& dir, const SaveShot& save) {
   stack.hide();
 }
 
+// The Workshop screen on the design's sheet, A4, with priced 1 m and 3 m stock.
+void WorkshopShot(QWidget& results, const QDir& dir, const SaveShot& save) {
+  TWorkshopForm workshop(&results);
+  workshop.resize(results.size());
+  workshop.Edit1->setText("1000:4.20; 3000:11.50");
+  workshop.RadioGroup2->SetItemIndex(0);
+  workshop.ShowPages();
+  save(workshop, dir, "10-workshop");
+  workshop.hide();
+}
+
 }  // namespace
 
 void SaveExtraScreenshots(QWidget& mainWindow, const QDir& dir, const SaveShot& save) {
@@ -93,6 +105,7 @@ void SaveExtraScreenshots(QWidget& mainWindow, const QDir& dir, const SaveShot& 
   balun.hide();
   SimulateShot(results, dir, save);
   StackShot(results, dir, save);
+  WorkshopShot(results, dir, save);
   SaveExportScreenshots(mainWindow, results, dir, save);
   results.hide();
   SaveCalculatorScreenshots(mainWindow, dir, save);

@@ -25,6 +25,7 @@ constexpr double kLabelPitch = 3;  // mm: a rotated label's height
 constexpr double kBoomRowHeight = 46;
 constexpr double kThinLine = 0.15;
 constexpr double kRule = 0.3;
+constexpr double kTemplateText = 30;  // mm: the template's paragraph and the scale bar
 
 QString Q(const std::string& text) {
   return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
@@ -249,47 +250,61 @@ void SheetLayout::Boom(const BuildersSheet& sheet) {
 }
 
 void SheetLayout::Template(const bs::workshop::BendingPlan& plan) {
+  using bs::workshop::TemplateKind;
   const double f = plan.tipToTip, d = plan.bendDiam, g = plan.gap;
-  const auto kind = bs::workshop::TemplateFor(plan, size_.width(), size_.height());
-  const double drawn = kind == bs::workshop::TemplateKind::kHalf ? f / 2 : f;
-  if (kind != bs::workshop::TemplateKind::kNone) NeedRoom(d + 45);
-  Paragraph(bs::workshop::TemplateText(kind, f), kBody);
-  if (kind != bs::workshop::TemplateKind::kNone) {
-    const double x0 =
-        (size_.width() - drawn) / 2 - (kind == bs::workshop::TemplateKind::kHalf ? f / 2 : 0);
-    const double y0 = y_ + 8;
-    const bool half = kind == bs::workshop::TemplateKind::kHalf;
-    Add([=](Canvas& c) {
-      QPainterPath path;
-      const double r = d / 2;
-      const double k = kUnitsPerMm;
-      // The inside of the bent rod: top run, right bend, bottom run to G; H to I, left bend.
-      path.moveTo((x0 + r) * k, y0 * k);
-      path.lineTo((x0 + f - r) * k, y0 * k);
-      path.arcTo(Canvas::R(x0 + f - d, y0, d, d), 90, -180);
-      path.lineTo((x0 + f / 2 + g / 2) * k, (y0 + d) * k);
-      path.moveTo((x0 + f / 2 - g / 2) * k, (y0 + d) * k);
-      path.lineTo((x0 + r) * k, (y0 + d) * k);
-      path.arcTo(Canvas::R(x0, y0, d, d), 270, -180);
-      c.p.save();
-      if (half) c.p.setClipRect(Canvas::R(x0 + f / 2, y0 - 10, f / 2 + 10, d + 25));
-      c.Path(path, 0.25);
-      const std::pair<char, QPointF> points[] = {{'A', {x0 - 3, y0 + r}},
-                                                 {'B', {x0 + r, y0 - 3}},
-                                                 {'C', {x0 + f / 2, y0 - 3}},
-                                                 {'D', {x0 + f - r, y0 - 3}},
-                                                 {'E', {x0 + f + 1.5, y0 + r}},
-                                                 {'F', {x0 + f - r, y0 + d + 3}},
-                                                 {'G', {x0 + f / 2 + g / 2 + 1, y0 + d + 3}},
-                                                 {'H', {x0 + f / 2 - g / 2 - 1, y0 + d + 3}},
-                                                 {'I', {x0 + r, y0 + d + 3}}};
-      for (const auto& [letter, at] : points)
-        c.Text(at.x() - 1.5, at.y() - 1.5, 3, 3, QString(QChar(letter)), 8, Qt::AlignHCenter);
-      c.p.restore();
-      if (half) c.Line(x0 + f / 2, y0 - 6, x0 + f / 2, y0 + d + 6, kThinLine);
-    });
-    y_ = y0 + d + 10;
+  // A fresh page holds the template below its paragraph and above the scale bar.
+  const double room = size_.height() - footer_ - kTemplateText;
+  const auto fit = bs::workshop::TemplateFor(plan, size_.width(), room);
+  if (fit.kind == TemplateKind::kNone) {
+    Paragraph(bs::workshop::TemplateText(fit, f), kBody);
+    ScaleBar();
+    return;
   }
+  const bool half = fit.kind == TemplateKind::kHalf;
+  // The template's own frame: x along the dipole from the tip A, y across it from the top run;
+  // a half is drawn from the centre line at x = f/2 to the tip E.
+  const double first = half ? f / 2 : 0, drawn = f - first;
+  const double depth = fit.down ? drawn + 12 : d + 16;  // mm it takes down the page
+  NeedRoom(depth + kTemplateText);
+  Paragraph(bs::workshop::TemplateText(fit, f), kBody);
+  // Across: the frame as it is, centred. Down: turned a quarter clockwise, so x runs down the
+  // page and y to the left, centred on the page's middle.
+  const double left = fit.down ? (size_.width() + d) / 2 : (size_.width() - drawn) / 2 - first;
+  const double top = fit.down ? y_ + 6 - first : y_ + 8;
+  const bool down = fit.down;
+  Add([=](Canvas& c) {
+    const double k = kUnitsPerMm, r = d / 2;
+    c.p.save();
+    c.p.translate(left * k, top * k);
+    if (down) c.p.rotate(90);
+    // The inside of the bent rod: top run, right bend, bottom run to G; H to I, left bend.
+    QPainterPath path;
+    path.moveTo(r * k, 0);
+    path.lineTo((f - r) * k, 0);
+    path.arcTo(Canvas::R(f - d, 0, d, d), 90, -180);
+    path.lineTo((f / 2 + g / 2) * k, d * k);
+    path.moveTo((f / 2 - g / 2) * k, d * k);
+    path.lineTo(r * k, d * k);
+    path.arcTo(Canvas::R(0, 0, d, d), 270, -180);
+    c.p.save();
+    if (half) c.p.setClipRect(Canvas::R(f / 2, -10, f / 2 + 10, d + 25));
+    c.Path(path, 0.25);
+    const std::pair<char, QPointF> points[] = {{'A', {-3, r}},
+                                               {'B', {r, -3}},
+                                               {'C', {f / 2 + (half ? 2.5 : 0), -3}},
+                                               {'D', {f - r, -3}},
+                                               {'E', {f + 1.5, r}},
+                                               {'F', {f - r, d + 3}},
+                                               {'G', {f / 2 + g / 2 + 1, d + 3}},
+                                               {'H', {f / 2 - g / 2 - 1, d + 3}},
+                                               {'I', {r, d + 3}}};
+    for (const auto& [letter, at] : points)
+      c.Text(at.x() - 1.5, at.y() - 1.5, 3, 3, QString(QChar(letter)), 8, Qt::AlignHCenter);
+    c.p.restore();
+    if (half) c.Line(f / 2, -6, f / 2, d + 6, kThinLine);
+    c.p.restore();
+  });
+  y_ += depth + (down ? 0 : 2);
   ScaleBar();
 }
 

@@ -1,9 +1,14 @@
 #include "sheet/SheetPainter.h"
 
 #include <QBuffer>
+#include <QDir>
+#include <QFile>
 #include <QGuiApplication>
 #include <QPainter>
 #include <QPdfWriter>
+#include <QTemporaryDir>
+#include <cstdlib>
+#include <memory>
 
 #include "core/platform/Errors.h"
 #include "core/platform/TextFile.h"
@@ -15,6 +20,18 @@ namespace {
 
 constexpr int kPdfDpi = 1200;
 constexpr double kMmPerInch = 25.4;
+
+// Qt wants the user's runtime folder once it paints. A run without one (a cron job, a container,
+// su) gets a folder of its own (mode 0700) for that run alone, removed when the program ends,
+// rather than Qt's warning on stderr and a folder of Qt's left behind.
+std::unique_ptr<QTemporaryDir> PrivateRuntimeDir() {
+  const char* given = std::getenv("XDG_RUNTIME_DIR");
+  if (given && *given) return nullptr;
+  auto dir = std::make_unique<QTemporaryDir>(QDir::tempPath() + "/beamsmith-runtime-XXXXXX");
+  if (!dir->isValid()) return nullptr;
+  qputenv("XDG_RUNTIME_DIR", QFile::encodeName(dir->path()));
+  return dir;
+}
 
 }  // namespace
 
@@ -58,6 +75,8 @@ void WriteSheetPdf(const std::string& path, const bs::workshop::BuildersSheet& s
 
 void EnsurePaintingApplication() {
   if (QGuiApplication::instance()) return;
+  // Made before the application, so it goes after it.
+  static const std::unique_ptr<QTemporaryDir> runtime = PrivateRuntimeDir();
   static int argc = 3;
   static char name[] = "beamsmith-cli";
   static char platformOption[] = "-platform";

@@ -1,7 +1,8 @@
 #pragma once
 // The builder's sheet as a PDF (Qt's PDF writer on the sheet's paper, margins of 15 mm) and
 // the paper's printable area. beamsmith-cli paints without a display: the first PDF it makes
-// starts a QGuiApplication on the offscreen platform.
+// starts a QGuiApplication on the offscreen platform (with a private runtime folder for the run
+// when the environment names none).
 #include <QPageSize>
 #include <QSizeF>
 #include <string>

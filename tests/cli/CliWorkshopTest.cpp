@@ -4,6 +4,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <map>
 #include <regex>
@@ -125,6 +126,22 @@ TEST(CliWorkshop, PdfPagesScaleBarAndColumns) {
   for (const auto& [right, text] : words)
     if (std::regex_match(text, figure) && std::abs(right - itRight) < 0.3) ++figures;
   EXPECT_EQ(figures, 22);  // R, DE and 20 directors: every IT figure ends under its heading
+}
+
+// Painting without a runtime folder in the environment warns of nothing and leaves no folder in
+// the temporary folder, neither the run's own nor Qt's fallback.
+TEST(CliWorkshop, PdfWithoutARuntimeFolderIsQuietAndLeavesNothing) {
+  const std::string tmp = cli_test::WorkDir() + "/tmp";
+  std::filesystem::remove_all(tmp);
+  std::filesystem::create_directory(tmp);
+  const std::string pdf = cli_test::WorkDir() + "/quiet.pdf";
+  const auto r = RunCli(With(kDesign, {"--pdf", pdf}),
+                        "-u XDG_RUNTIME_DIR TMPDIR=" + tmp + " " + cli_test::kPointLocale);
+  EXPECT_EQ(r.status, 0);
+  EXPECT_EQ(r.err.find("QStandardPaths"), std::string::npos) << r.err;
+  EXPECT_TRUE(std::filesystem::is_regular_file(pdf));
+  EXPECT_TRUE(std::filesystem::is_empty(tmp));
+  std::filesystem::remove_all(tmp);
 }
 
 }  // namespace

@@ -170,6 +170,38 @@ TEST_F(WorkshopSheet, ElementLongerThanEveryStockIsRefusedByName) {
   }
 }
 
+// The template on the printable 180 by 237 mm an A4 page has for it: across where it fits, else
+// down the page, the whole dipole before a half.
+TEST(WorkshopTemplate, WholeBeforeHalfAcrossBeforeDown) {
+  using bs::workshop::TemplateKind;
+  struct Case {
+    double tipToTip, bendDiam;
+    TemplateKind kind;
+    bool down;
+  };
+  const Case cases[] = {
+      {110, 20, TemplateKind::kWhole, false},  // 1296 MHz
+      {175, 20, TemplateKind::kWhole, false},  // just fits across
+      {176, 20, TemplateKind::kWhole, true},
+      {232, 20, TemplateKind::kWhole, true},  // just fits down
+      {233, 20, TemplateKind::kHalf, false},
+      {350, 20, TemplateKind::kHalf, false},
+      {350.4, 35, TemplateKind::kHalf, true},  // 432 MHz: half the dipole is 180.2 mm with room
+      {464, 35, TemplateKind::kHalf, true},
+      {466, 35, TemplateKind::kNone, false},
+      {1009, 50, TemplateKind::kNone, false},  // 144 MHz
+      {100, 230, TemplateKind::kNone, false},  // bends too wide for either way
+  };
+  for (const Case& c : cases) {
+    bs::workshop::BendingPlan plan;
+    plan.tipToTip = c.tipToTip;
+    plan.bendDiam = c.bendDiam;
+    const auto fit = bs::workshop::TemplateFor(plan, 180, 237);
+    EXPECT_EQ(fit.kind, c.kind) << c.tipToTip;
+    EXPECT_EQ(fit.down, c.down) << c.tipToTip;
+  }
+}
+
 struct Refused {
   const char* stock;
   const char* kerf;

@@ -35,6 +35,7 @@
 #include "gui/simulate/Simulate.h"
 #include "gui/simulate/StackSim.h"
 #include "gui/simulate/ToleranceScreen.h"
+#include "gui/workshop/Workshop.h"
 #include "support/DecimalSeparator.h"
 #include "support/Monkey.h"
 #include "support/RecordingPrinter.h"
@@ -256,6 +257,7 @@ std::vector<Monkey::Session> Sessions(Monkey& monkey, const fs::path& folder) {
        Nothing,
        {Pick(&F::Stacking_calc), Expect<TYagibaseform4>(), Press("Button3"),
         Expect<bs::gui::TStackForm>()}},
+      {"Workshop", StoreDesign, {ShowResults(), Press("Button8"), Expect<TWorkshopForm>()}},
   };
   const auto makeMain = [folder] {
     auto main = std::make_unique<TYagibaseform1>();

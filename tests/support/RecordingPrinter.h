@@ -14,7 +14,9 @@ class RecordingPrinter : public bs::Printer {
 
   std::vector<std::string> calls;
   std::vector<std::string> lines;  // the text stream's lines only
-  int pageWidth = 4800;
+  int pageWidth = 4800;            // 8 by 10.5 inches at 600 dpi
+  int pageHeight = 6300;
+  int pixelsPerInch = 600;
 
   void BeginText(int pointSize) override { calls.push_back("text " + std::to_string(pointSize)); }
   void WriteLine(const std::string& line) override {
@@ -35,6 +37,9 @@ class RecordingPrinter : public bs::Printer {
                     std::to_string(r.bottom));
   }
   void EndDoc() override { calls.push_back("end"); }
+  void NewPage() override { calls.push_back("new page"); }
+  int PageHeight() override { return pageHeight; }
+  int PixelsPerInch() override { return pixelsPerInch; }
 };
 
 }  // namespace testing_support

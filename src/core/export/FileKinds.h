@@ -47,6 +47,9 @@ inline constexpr FileKind kS1pSave{"Save .s1p",
 inline constexpr FileKind kS1pLoad{"Load measurement",
                                    "Touchstone one-port (*.s1p)|*.s1p|All files (*.*)|*.*", "s1p",
                                    "", StartFolder::kWorkingDirectory};
+// The builder's sheet of the Workshop screen.
+inline constexpr FileKind kSheetPdf{"Save PDF", "PDF files (*.pdf)|*.pdf|All files (*.*)|*.*",
+                                    "pdf", "Zuzo.pdf", StartFolder::kWorkingDirectory};
 
 // The folder names under the working directory.
 inline constexpr const char* kYOFilesFolder = "YOFiles";

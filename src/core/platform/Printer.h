@@ -38,6 +38,13 @@ class Printer {
   virtual void TextOut(int x, int y, const std::string& text) = 0;
   virtual void StretchDraw(const Rect& rect, const Picture& picture) = 0;
   virtual void EndDoc() = 0;
+
+  // Canvas pages for a document of several: the next page, the printable height in device
+  // pixels and the device pixels to the inch. A one-page printer keeps these do-nothing
+  // defaults; 0 says it does not know.
+  virtual void NewPage() {}
+  virtual int PageHeight() { return 0; }
+  virtual int PixelsPerInch() { return 0; }
 };
 
 Printer& ThePrinter();

@@ -34,12 +34,14 @@ BendingPlan FoldedBendingPlan(const bs::YagiVar::State& s) {
   return plan;
 }
 
-TemplateKind TemplateFor(const BendingPlan& plan, double acrossMm, double downMm) {
+TemplateFit TemplateFor(const BendingPlan& plan, double acrossMm, double downMm) {
   const double height = plan.bendDiam + kRoomAcross;
-  if (height > downMm) return TemplateKind::kNone;
-  if (plan.tipToTip + kRoomAlong <= acrossMm) return TemplateKind::kWhole;
-  if (plan.tipToTip / 2 + kRoomAlong <= acrossMm) return TemplateKind::kHalf;
-  return TemplateKind::kNone;
+  for (const TemplateKind kind : {TemplateKind::kWhole, TemplateKind::kHalf}) {
+    const double length = (kind == TemplateKind::kHalf ? plan.tipToTip / 2 : plan.tipToTip);
+    if (length + kRoomAlong <= acrossMm && height <= downMm) return {kind, false};
+    if (length + kRoomAlong <= downMm && height <= acrossMm) return {kind, true};
+  }
+  return {};
 }
 
 }  // namespace bs::workshop

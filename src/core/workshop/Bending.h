@@ -25,11 +25,16 @@ struct BendingPlan {
 };
 BendingPlan FoldedBendingPlan(const bs::YagiVar::State& designed);
 
-// A full-scale template drawn across the page: the whole dipole when it fits the printable
-// width, else the half from the centre line to one tip (turned over for the other half), else
-// none.
+// A full-scale template: the whole dipole when it fits the page, else the half from the centre
+// line to one tip (turned over for the other half), else none; drawn across the page where it
+// fits that way, else turned a quarter to run down the page.
 enum class TemplateKind { kWhole, kHalf, kNone };
-TemplateKind TemplateFor(const BendingPlan& plan, double acrossMm, double downMm);
+struct TemplateFit {
+  TemplateKind kind = TemplateKind::kNone;
+  bool down = false;  // the dipole's length runs down the page
+};
+// acrossMm, downMm: the room the page has for the template.
+TemplateFit TemplateFor(const BendingPlan& plan, double acrossMm, double downMm);
 
 // The bar printed beside the template to check that the printer did not scale the page.
 inline constexpr double kScaleBarMm = 100;

@@ -220,11 +220,14 @@ std::string ScaleBarText() {
          bs::FormatGeneral(kScaleBarMm) + " mm long, the printer scaled the page";
 }
 
-std::string TemplateText(TemplateKind kind, double tipToTip) {
-  if (kind == TemplateKind::kWhole) return "Full-scale template: lay the bent dipole on it.";
-  if (kind == TemplateKind::kHalf)
+std::string TemplateText(TemplateFit fit, double tipToTip) {
+  const std::string turned = fit.down ? " It runs down the page." : "";
+  if (fit.kind == TemplateKind::kWhole)
+    return "Full-scale template: lay the bent dipole on it." + turned;
+  if (fit.kind == TemplateKind::kHalf)
     return "Full-scale template of one half, from the centre line C to the tip E; turn the "
-           "sheet over on the centre line for the other half.";
+           "sheet over on the centre line for the other half." +
+           turned;
   return "The folded dipole (" + WholeMm(tipToTip) +
          " mm tip to tip) does not fit the page: no full-scale template.";
 }

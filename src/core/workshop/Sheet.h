@@ -55,7 +55,7 @@ std::string BoomScaleText(int denominator);                // "Scale 1:20"
 std::string BoomMarkText(const WorkshopElement& element);  // "D3  1234.5"
 std::string BoomEndText(double fromRear);                  // "2000" at the end of a drawn row
 std::string ScaleBarText();                                // "100 mm"
-std::string TemplateText(TemplateKind kind, double tipToTip);
+std::string TemplateText(TemplateFit fit, double tipToTip);
 std::string PlanQualityText(PlanQuality quality);
 
 // A table as lines of text, columns two spaces apart, LF line ends.

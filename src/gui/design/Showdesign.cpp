@@ -20,6 +20,7 @@
 #include "gui/platform/Text.h"
 #include "gui/platform/WidgetKit.h"
 #include "gui/simulate/Simulate.h"
+#include "gui/workshop/Workshop.h"
 
 namespace bs::gui {
 
@@ -86,13 +87,15 @@ void TYagibaseform2::BuildPicture() {
   Image1 = MakeDrawing(Client(), "Image1", FoldedDipolePicture(), QRect(796, 476, 420, 172));
 }
 
-// The NEC-2 model and its simulation, in a panel of their own below the picture.
+// The NEC-2 model, its simulation and the workshop, in a panel of their own below the picture.
 void TYagibaseform2::BuildSimulationButtons() {
-  Panel2 = SunkenPanel(Client(), "Panel2", QRect(846, 680, 320, 150), ButtonFace());
-  Button6 = MakeButton(Panel2, "Button6", "Save .nec", QRect(30, 22, 260, 44), Arial(16));
-  Button7 = MakeButton(Panel2, "Button7", "Simulate", QRect(30, 82, 260, 44), Arial(16));
+  Panel2 = SunkenPanel(Client(), "Panel2", QRect(846, 680, 320, 190), ButtonFace());
+  Button6 = MakeButton(Panel2, "Button6", "Save .nec", QRect(30, 16, 260, 44), Arial(16));
+  Button7 = MakeButton(Panel2, "Button7", "Simulate", QRect(30, 73, 260, 44), Arial(16));
   connect(Button6, &QPushButton::clicked, this, GuardedSlot(this, &TYagibaseform2::SaveNec));
   connect(Button7, &QPushButton::clicked, this, GuardedSlot(this, &TYagibaseform2::ShowSimulate));
+  Button8 = MakeButton(Panel2, "Button8", "Workshop", QRect(30, 130, 260, 44), Arial(16));
+  connect(Button8, &QPushButton::clicked, this, GuardedSlot(this, &TYagibaseform2::ShowWorkshop));
 }
 
 void TYagibaseform2::FormActivate() {
@@ -185,6 +188,11 @@ void TYagibaseform2::SaveNec() {
 void TYagibaseform2::ShowSimulate() {
   TSimulateForm simulate(this, true);
   ExecScreen(simulate);
+}
+
+void TYagibaseform2::ShowWorkshop() {
+  TWorkshopForm workshop(this);
+  ExecScreen(workshop);
 }
 
 }  // namespace bs::gui

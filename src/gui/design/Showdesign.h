@@ -1,6 +1,7 @@
 #pragma once
 // The results screen "Zuzo Results": runs the element calculation when it opens, shows the
-// whole report in Memo1, prints it, and opens the balun sheet.
+// whole report in Memo1, prints it, and opens the balun sheet, the Simulate screen and the
+// Workshop screen.
 #include <QFrame>
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -30,6 +31,7 @@ class TYagibaseform2 : public TYagibaseform {
   QFrame* Panel2;
   QPushButton* Button6;  // "Save .nec"
   QPushButton* Button7;  // "Simulate"
+  QPushButton* Button8;  // "Workshop"
   DrawingWidget* Image1;
 
   void GetStarted();
@@ -37,6 +39,7 @@ class TYagibaseform2 : public TYagibaseform {
   void Showbalun();
   void SaveNec();
   void ShowSimulate();
+  void ShowWorkshop();
   void SaveYO();
   void MakeMMana();
   void FormActivate() override;

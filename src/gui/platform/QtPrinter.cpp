@@ -126,6 +126,7 @@ void QtPrinter::End() {
 }
 
 void QtPrinter::NewPage() {
+  if (!painter_.isActive()) return;
   printer_.newPage();
   ++pages_;
   y_ = 0;
@@ -171,6 +172,14 @@ void QtPrinter::BeginDoc() {
 
 int QtPrinter::PageWidth() {
   return printer_.width();
+}
+
+int QtPrinter::PageHeight() {
+  return printer_.height();
+}
+
+int QtPrinter::PixelsPerInch() {
+  return printer_.resolution();
 }
 
 void QtPrinter::SetFontSize(int pointSize) {

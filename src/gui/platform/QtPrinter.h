@@ -33,13 +33,15 @@ class QtPrinter : public bs::Printer {
   void TextOut(int x, int y, const std::string& text) override;
   void StretchDraw(const bs::Rect& rect, const bs::Picture& picture) override;
   void EndDoc() override;
+  void NewPage() override;
+  int PageHeight() override;
+  int PixelsPerInch() override;
 
   int PagesPrinted() const { return pages_; }
 
  private:
   void Begin();
   void End();
-  void NewPage();
   void PrintWrapped(const QString& line);
 
   QPrinter& printer_;

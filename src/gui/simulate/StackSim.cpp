@@ -68,7 +68,6 @@ TStackForm::TStackForm(QWidget* owner, const bs::YagiVar::State& design,
   QWidget* order[] = {ComboBox1, Edit1,        Edit2, ComboBox2,   ComboBox3, CheckBox1,
                       RunButton, CancelButton, Memo1, PrintButton, BackButton};
   for (std::size_t i = 0; i + 1 < std::size(order); ++i) setTabOrder(order[i], order[i + 1]);
-  RunButton->setDefault(true);
   ComboBox1->setFocus();
 }
 

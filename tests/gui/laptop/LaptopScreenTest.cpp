@@ -173,6 +173,7 @@ TEST_F(LaptopScreenTest, TheDesignScreensAndTheScreensOpenedFromThemFit) {
                              auto& results = static_cast<TYagibaseform2&>(r);
                              ExpectOpensFitting([&] { results.MakeMMana(); }, Place::Centred);
                              ExpectOpensFitting([&] { results.ShowSimulate(); }, Place::OverMain);
+                             ExpectOpensFitting([&] { results.ShowWorkshop(); }, Place::OverMain);
                              ExpectOpensFitting([&] { results.Showbalun(); }, Place::Centred);
                            });
                      });
