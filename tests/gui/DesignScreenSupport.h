@@ -5,10 +5,12 @@
 
 #include <QApplication>
 #include <QTest>
+#include <filesystem>
 #include <memory>
 #include <optional>
 #include <string>
 
+#include "core/design/Design.h"
 #include "core/platform/Numbers.h"
 #include "core/state/YagiVar.h"
 #include "gui/design/DesignYagi.h"
@@ -17,6 +19,7 @@
 #include "support/DecimalSeparator.h"
 #include "support/GuiHelpers.h"
 #include "support/ScriptedDialogs.h"
+#include "support/TextFiles.h"
 
 namespace design_screens {
 
@@ -72,6 +75,31 @@ class DesignScreenTest : public ::testing::Test {
 
   testing_support::ScriptedDialogs dialogs;
   const testing_support::ScopedDecimalSeparator separator_{'.'};
+};
+
+// A screen opened from the results screen: the design of the start values calculated, and a
+// folder of the test's own for the files it writes.
+class ResultsScreenTest : public DesignScreenTest {
+ protected:
+  explicit ResultsScreenTest(const char* folderName) : folderName_(folderName) {}
+  void SetUp() override {
+    DesignScreenTest::SetUp();
+    auto& state = State();
+    bs::design::StoreDesignInputs(bs::design::EntriesFromState(state), state);
+    results = Open<bs::gui::TYagibaseform2>();  // runs the element calculation
+    folder = testing_support::FreshTempDir(folderName_);
+  }
+  void TearDown() override {
+    results.reset();
+    std::filesystem::remove_all(folder);
+    DesignScreenTest::TearDown();
+  }
+
+  std::unique_ptr<bs::gui::TYagibaseform2> results;
+  std::filesystem::path folder;
+
+ private:
+  const char* folderName_;
 };
 
 }  // namespace design_screens

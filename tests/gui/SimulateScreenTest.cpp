@@ -22,20 +22,9 @@ namespace {
 using bs::gui::TSimulateForm;
 using bs::gui::TYagibaseform2;
 
-class SimulateScreenTest : public DesignScreenTest {
+class SimulateScreenTest : public ResultsScreenTest {
  protected:
-  void SetUp() override {
-    DesignScreenTest::SetUp();
-    auto& state = State();
-    bs::design::StoreDesignInputs(bs::design::EntriesFromState(state), state);
-    results = Open<TYagibaseform2>();  // runs the element calculation
-    folder = testing_support::FreshTempDir("simulate_screen");
-  }
-  void TearDown() override {
-    results.reset();
-    std::filesystem::remove_all(folder);
-    DesignScreenTest::TearDown();
-  }
+  SimulateScreenTest() : ResultsScreenTest("simulate_screen") {}
 
   std::unique_ptr<TSimulateForm> OpenSimulate() {
     auto form = std::make_unique<TSimulateForm>(results.get(), true);
@@ -50,9 +39,6 @@ class SimulateScreenTest : public DesignScreenTest {
     QCoreApplication::processEvents();
     return !form.Running();
   }
-
-  std::unique_ptr<TYagibaseform2> results;
-  std::filesystem::path folder;
 };
 
 bool HaveNec2c() {

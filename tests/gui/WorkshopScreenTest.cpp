@@ -30,20 +30,9 @@ std::ptrdiff_t PdfPages(const std::string& bytes) {
 // dipole's 2061 mm rod included.
 constexpr const char* kLongStock = "2500";
 
-class WorkshopScreenTest : public DesignScreenTest {
+class WorkshopScreenTest : public ResultsScreenTest {
  protected:
-  void SetUp() override {
-    DesignScreenTest::SetUp();
-    auto& state = State();
-    bs::design::StoreDesignInputs(bs::design::EntriesFromState(state), state);
-    results = Open<TYagibaseform2>();  // runs the element calculation
-    folder = testing_support::FreshTempDir("workshop_screen");
-  }
-  void TearDown() override {
-    results.reset();
-    std::filesystem::remove_all(folder);
-    DesignScreenTest::TearDown();
-  }
+  WorkshopScreenTest() : ResultsScreenTest("workshop_screen") {}
 
   // A window of its own, so that it takes the focus itself rather than share its owner's.
   static std::unique_ptr<TWorkshopForm> OpenWorkshop() { return Open<TWorkshopForm>(); }
@@ -53,9 +42,6 @@ class WorkshopScreenTest : public DesignScreenTest {
       if (event.rfind(start, 0) == 0) return true;
     return false;
   }
-
-  std::unique_ptr<TYagibaseform2> results;
-  std::filesystem::path folder;
 };
 
 TEST_F(WorkshopScreenTest, ResultsScreenOpensItWithItsManualPage) {
