@@ -105,6 +105,13 @@ TEST(CliSimulateTest, StackWithItsDistanceSweep) {
       {"simulate", "--freq", "432", "--directors", "6", "--stack", "2v", "--distance", "900"});
   ASSERT_EQ(typed.status, 0) << typed.err;
   EXPECT_NE(typed.out.find("At 900 mm ("), std::string::npos) << typed.out;
+  // Four in a square: every deck card within the engine's card image, so every distance gives
+  // figures.
+  const auto square = RunCli({"simulate", "--freq", "432", "--directors", "6", "--stack", "4",
+                              "--distance-sweep", "--json"});
+  ASSERT_EQ(square.status, 0) << square.err;
+  for (const auto& point : nlohmann::json::parse(square.out)["sweep"])
+    EXPECT_TRUE(point["ok"].get<bool>()) << point;
 }
 
 }  // namespace

@@ -284,7 +284,9 @@ TEST_F(NecDeckTest, StackDeckHoldsEveryAntennaFedInPhase) {
                                               {StackArrangement::Square, 4}}) {
     NecOptions options;
     options.stack = bs::simulate::StackOffsets(arrangement, apart);
-    const auto cards = ParseDeck(NecDeckText(state, options));
+    const std::string deck = NecDeckText(state, options);
+    for (const auto& line : testing_support::SplitLines(deck)) EXPECT_LE(line.size(), 80u) << line;
+    const auto cards = ParseDeck(deck);
     const auto wires = Named(cards, "GW");
     ASSERT_EQ(wires.size(), single.size() * antennas);
     const auto ex = Named(cards, "EX");

@@ -101,6 +101,13 @@ TEST_F(CheckScreenTest, SavedSweepShiftedAndLoadedAsTheMeasurement) {
   EXPECT_EQ(dialogs.Messages()[0].rfind("The measurement has no point inside the sweep", 0), 0u);
   EXPECT_EQ(QApplication::focusWidget(), form->MeasureButton);
   EXPECT_TRUE(form->Measured());
+
+  // The next sweep keeps the measurement beside it.
+  QTest::mouseClick(form->RunButton, Qt::LeftButton);
+  ASSERT_TRUE(WaitUntilDone(*form));
+  ASSERT_TRUE(form->Measured());
+  EXPECT_TRUE(form->Memo1->toPlainText().contains("difference +1.00 %"));
+  EXPECT_EQ(form->Charts->SwrChart->chart()->series().last()->name(), "Measured X");
 }
 
 TEST_F(CheckScreenTest, ToleranceRunsTheBuildsAndRefusesBadEntries) {

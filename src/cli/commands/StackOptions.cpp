@@ -117,6 +117,12 @@ void StackOptions::Run(const bs::YagiVar::State& design, const bs::exporting::Ne
     out << bs::simulate::StackSweepCsv(result, "\n");
   else
     out << bs::simulate::StackTableText(result);
+  // The figures asked for are missing: a failure, after whatever the other distances gave.
+  if (!result.chosen.ok)
+    throw bs::simulate::SimulationError(
+        "nec2c gave no result for the stack at " +
+        bs::simulate::DistancesText(request.arrangement, result.chosen.distances) + ": " +
+        result.chosen.failure);
 }
 
 }  // namespace bs::cli

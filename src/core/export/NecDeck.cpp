@@ -59,12 +59,14 @@ std::string Comments(const bs::YagiVar::State& s, const NecOptions& options) {
                      " pieces, fed at the centre of its lower rod (wire 1)"
                : std::string("CM Driven element: single dipole, fed at its centre segment");
   cards += kCardEnd;
+  // One comment card for each antenna: nec2c refuses comment cards longer than its card image.
   if (options.stack.size() > 1) {
-    cards += "CM Stack of " + std::to_string(options.stack.size()) +
-             " antennas fed in phase, centres at (y, z) m:";
-    for (const StackOffset& o : options.stack)
-      cards += " (" + NecNumber(o.y) + ", " + NecNumber(o.z) + ")";
-    cards += kCardEnd;
+    cards +=
+        "CM Stack of " + std::to_string(options.stack.size()) + " antennas fed in phase" + kCardEnd;
+    for (std::size_t a = 0; a < options.stack.size(); ++a)
+      cards += "CM Antenna " + std::to_string(a + 1) + " centred at y " +
+               NecNumber(options.stack[a].y) + " m, z " + NecNumber(options.stack[a].z) + " m" +
+               kCardEnd;
   }
   const Conductor& metal = ConductorOf(options.material);
   cards += "CM Conductors: " + std::string(metal.name);

@@ -197,9 +197,19 @@ void TSimulateForm::RunButtonClick() {
 void TSimulateForm::Show(SweepResult&& result) {
   result_ = std::move(result);
   simulated_ = running_;
-  Charts->Show(*result_);
-  Memo1->setPlainText(ToQ(bs::simulate::DesignFiguresText(*result_, estimate_) + "\n" +
-                          bs::simulate::SweepRowsText(*result_)));
+  // A measurement loaded before lies beside the new sweep, or goes when none of it is inside.
+  comparison_.reset();
+  std::string refused;
+  if (measurement_) {
+    try {
+      comparison_ = bs::simulate::CompareWithSweep(*measurement_, *result_);
+    } catch (const bs::Error& e) {
+      measurement_.reset();
+      refused = e.what();
+    }
+  }
+  ShowResult();
+  if (!refused.empty()) bs::TheDialogs().ShowMessage(refused);
 }
 
 void TSimulateForm::CancelButtonClick() {

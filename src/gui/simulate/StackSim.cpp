@@ -184,6 +184,9 @@ void TStackForm::Show(StackResult&& result) {
   result_ = std::move(result);
   Charts->Show(*result_);
   Memo1->setPlainText(ToQ(bs::simulate::StackTableText(*result_)));
+  if (!result_->chosen.ok)
+    bs::TheDialogs().ShowMessage("nec2c gave no result for the stack at the distances typed: " +
+                                 result_->chosen.failure);
 }
 
 void TStackForm::CancelButtonClick() {
