@@ -26,7 +26,7 @@ constexpr int kPlotsWidth = 805;
 constexpr int kPlotHeight = 415;
 constexpr int kColumn = column::kLeft;
 constexpr int kColumnWidth = column::kWidth;
-constexpr int kManualTopic = 150;
+constexpr int kManualTopic = 60;  // the stacking page, where the stack screen is described
 using column::Caption;
 
 QString Millimetres(double mm) {

@@ -25,6 +25,7 @@ constexpr int kChartHeight = 340;
 constexpr int kEntriesTop = 396;
 constexpr int kRowStep = 36;
 constexpr int kMemoLeft = 380;
+constexpr int kManualTopic = 150;  // the simulation page, where the Tolerance screen is described
 
 QPushButton* Button(QWidget* parent, const char* name, const QString& text, const QRect& where) {
   return MakeButton(parent, name, text, where, Arial(15));
@@ -141,6 +142,11 @@ void TToleranceForm::CancelButtonClick() {
 
 void TToleranceForm::FormClose() {
   if (run_) run_->Stop();
+}
+
+void TToleranceForm::ContentsHTML1Click() {
+  TYagibaseform::ContentsHTML1Click();
+  ShowManualTopic("\\Zuzo.chm", kManualTopic);
 }
 
 }  // namespace bs::gui

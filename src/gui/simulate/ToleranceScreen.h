@@ -42,6 +42,7 @@ class TToleranceForm : public TYagibaseform {
 
   void RunButtonClick();
   void CancelButtonClick();
+  void ContentsHTML1Click() override;
 
   bool Running() const { return run_->Running(); }
   const std::optional<bs::simulate::ToleranceResult>& Result() const { return result_; }
