@@ -14,6 +14,12 @@
 
 namespace {
 
+#ifdef BEAMSMITH_CLI_PAINTS_PDF
+constexpr bool kPaintsPdf = true;
+#else
+constexpr bool kPaintsPdf = false;
+#endif
+
 using cli_test::RunCli;
 
 const std::vector<std::string> kDesign = {"workshop", "--freq", "1296", "--directors", "20"};
@@ -97,6 +103,7 @@ double ScaleBarMm(const std::string& pgm, int dpi) {
 }
 
 TEST(CliWorkshop, PdfPagesScaleBarAndColumns) {
+  if (!kPaintsPdf) GTEST_SKIP() << "this beamsmith-cli was built without Qt";
   if (!Have("pdftoppm") || !Have("pdftotext") || !Have("pdfinfo"))
     GTEST_SKIP() << "poppler-utils is missing (scripts/install-deps.sh installs it)";
   const std::string pdf = cli_test::WorkDir() + "/sheet.pdf";
@@ -131,6 +138,7 @@ TEST(CliWorkshop, PdfPagesScaleBarAndColumns) {
 // Painting without a runtime folder in the environment warns of nothing and leaves no folder in
 // the temporary folder, neither the run's own nor Qt's fallback.
 TEST(CliWorkshop, PdfWithoutARuntimeFolderIsQuietAndLeavesNothing) {
+  if (!kPaintsPdf) GTEST_SKIP() << "this beamsmith-cli was built without Qt";
   const std::string tmp = cli_test::WorkDir() + "/tmp";
   std::filesystem::remove_all(tmp);
   std::filesystem::create_directory(tmp);

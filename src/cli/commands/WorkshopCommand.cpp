@@ -108,9 +108,6 @@ class WorkshopCommand final : public Command {
 
   int Run(std::ostream& out, std::ostream& err) override {
     if (const auto conflict = RequestConflict(request_)) throw UsageError(*conflict);
-#ifndef BEAMSMITH_CLI_PDF
-    if (pdf_) throw bs::Error("--pdf: " + std::string(kNoPdf));
-#endif
     if (!stock_.empty()) {
       std::string text;
       for (const std::string& typed : stock_)
@@ -121,7 +118,9 @@ class WorkshopCommand final : public Command {
     const WorkshopEntries entries = ReadWorkshopEntries(texts_, picks_);
     const DesignOutcome outcome = RunDesignNamingFaults(request_, err);
     const BuildersSheet sheet = MakeBuildersSheet(outcome.results, entries);
-#ifdef BEAMSMITH_CLI_PDF
+#ifndef BEAMSMITH_CLI_PDF
+    if (pdf_) throw bs::Error("--pdf: " + std::string(kNoPdf));
+#else
     if (pdf_) WithFileOption("--pdf", [&] { bs::sheet::WriteSheetPdf(*pdf_, sheet); });
 #endif
     if (request_.json)
