@@ -110,8 +110,8 @@ TEST(CliSimulateTest, StackWithItsDistanceSweep) {
   const auto square = RunCli({"simulate", "--freq", "432", "--directors", "6", "--stack", "4",
                               "--distance-sweep", "--json"});
   ASSERT_EQ(square.status, 0) << square.err;
-  for (const auto& point : nlohmann::json::parse(square.out)["sweep"])
-    EXPECT_TRUE(point["ok"].get<bool>()) << point;
+  const auto squareJson = nlohmann::json::parse(square.out);
+  for (const auto& point : squareJson["sweep"]) EXPECT_TRUE(point["ok"].get<bool>()) << point;
 }
 
 }  // namespace
