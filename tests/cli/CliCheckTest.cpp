@@ -43,6 +43,15 @@ TEST(CliCheckTest, SavedSweepLaidBesideItself) {
   args.insert(args.end(), {"--measured", s1p});
   const auto text = RunCli(args);
   EXPECT_NE(text.out.find("difference +0.00 %\n"), std::string::npos) << text.out;
+
+  // Measured through a 4:1 balun, the feed point sees four times each impedance.
+  args = design;
+  args.insert(args.end(), {"--measured", s1p, "--measured-balun", "4", "--json"});
+  const auto balun = RunCli(args);
+  ASSERT_EQ(balun.status, 0) << balun.err;
+  EXPECT_NEAR(nlohmann::json::parse(balun.out)["measured"]["rows"][2]["measuredR"].get<double>(),
+              4 * measured["rows"][2]["measuredR"].get<double>(), 1e-6);
+  EXPECT_EQ(RunCli({"simulate", "--measured-balun", "4"}).status, 2) << "needs --measured";
 }
 
 TEST(CliCheckTest, MeasurementRefusalsNameTheOption) {

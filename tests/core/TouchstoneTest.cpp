@@ -204,6 +204,19 @@ TEST(MeasuredTest, ShiftedMeasurementGivesTheShiftInPercent) {
   EXPECT_NE(ComparisonText(c).find("difference +0.80 %\n"), std::string::npos) << ComparisonText(c);
 }
 
+// A folded dipole matched to 200 ohm, measured through its 4:1 balun on a 50 ohm analyser:
+// 50 ohm there, 200 ohm at the feed point, and so no mismatch against the sweep's reference.
+TEST(MeasuredTest, MeasurementThroughABalunIsTakenToTheFeedPoint) {
+  OnePortData measured;
+  measured.points = {{144.1, S11FromImpedance({50, 5}, 50)}};
+  const auto atBalun = MeasuredAgainst(measured, 200);
+  EXPECT_NEAR(atBalun[0].swr, 4, 0.05);
+  const auto atFeed = MeasuredAgainst(AtTheFeedPoint(measured, 4), 200);
+  EXPECT_NEAR(atFeed[0].impedance.real(), 200, 1e-9);
+  EXPECT_NEAR(atFeed[0].impedance.imag(), 20, 1e-9);
+  EXPECT_NEAR(atFeed[0].swr, 1.1, 0.01);
+}
+
 TEST(MeasuredTest, MeasurementOutsideTheSweepIsRefusedByItsRow) {
   const SweepResult sweep = ResonantSweep(144.3);
   OnePortData measured;

@@ -93,6 +93,12 @@ TEST_F(CheckScreenTest, SavedSweepShiftedAndLoadedAsTheMeasurement) {
   EXPECT_EQ(series.last()->name(), "Measured X");
   EXPECT_EQ(series.at(series.size() - 3)->name(), "Measured (dashed)");
 
+  // Taken through a 4:1 balun, the feed point sees four times each impedance.
+  const double measuredR = form->Measured()->rows.front().measured.impedance.real();
+  form->CheckBox1->setChecked(true);
+  EXPECT_NEAR(form->Measured()->rows.front().measured.impedance.real(), 4 * measuredR, 1e-6);
+  form->CheckBox1->setChecked(false);
+
   // A measurement of another band is refused, and the one shown stays.
   std::ofstream(folder / "far.s1p") << "# MHz S RI R 50\n432 0.1 0\n";
   dialogs.fileAnswers.push_back((folder / "far.s1p").string());

@@ -108,6 +108,8 @@ TEST_F(SimulateScreenTest, KeyboardRunsWithEnterOnRunAndClosingEndsARunningSweep
   QTest::keyClick(form->Edit3, Qt::Key_Return);
   EXPECT_EQ(form->focusWidget(), form->ComboBox1);
   QTest::keyClick(form->ComboBox1, Qt::Key_Return);
+  EXPECT_EQ(form->focusWidget(), form->ComboBox2);  // the element metal
+  QTest::keyClick(form->ComboBox2, Qt::Key_Return);
   ASSERT_EQ(form->focusWidget(), form->RunButton);
   QTest::keyClick(form->RunButton, Qt::Key_Return);
   EXPECT_TRUE(form->Running());

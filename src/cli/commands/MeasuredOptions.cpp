@@ -40,14 +40,21 @@ Json ComparisonJson(const Comparison& c) {
 void MeasuredOptions::Define(CLI::App& app) {
   app.add_option("--s1p", s1pFile_,
                  "Write the simulated S11 against the SWR reference as a Touchstone file");
-  app.add_option(bs::simulate::MeasurementRow().option, measuredFile_,
-                 bs::OptionHelp(bs::simulate::MeasurementRow()));
+  auto* measured = app.add_option(bs::simulate::MeasurementRow().option, measuredFile_,
+                                  bs::OptionHelp(bs::simulate::MeasurementRow()));
+  app.add_option("--measured-balun", balunRatio_,
+                 "Impedance ratio of the balun the measurement was taken through (4 for a 4:1 "
+                 "balun; 1, none)")
+      ->transform(LocaleNumber())
+      ->check(PositiveNumber())
+      ->needs(measured);
 }
 
 void MeasuredOptions::ReadMeasurement() {
   if (!measuredFile_) return;
   measurement_ = WithFileOption(bs::simulate::MeasurementRow().option,
                                 [&] { return bs::simulate::ReadTouchstone(*measuredFile_); });
+  measurement_ = bs::simulate::AtTheFeedPoint(*measurement_, balunRatio_);
 }
 
 void MeasuredOptions::Finish(const bs::simulate::SweepResult& result) {

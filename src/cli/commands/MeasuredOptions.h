@@ -29,6 +29,7 @@ class MeasuredOptions {
  private:
   std::optional<std::string> s1pFile_;
   std::optional<std::string> measuredFile_;
+  double balunRatio_ = 1;
   std::optional<bs::simulate::OnePortData> measurement_;
   std::optional<bs::simulate::Comparison> comparison_;
 };

@@ -80,6 +80,12 @@ std::string Columns(std::complex<double> z, double swr) {
 
 }  // namespace
 
+OnePortData AtTheFeedPoint(const OnePortData& measured, double ratio) {
+  OnePortData atFeed = measured;
+  atFeed.referenceOhm *= ratio;
+  return atFeed;
+}
+
 std::vector<MeasuredPoint> MeasuredAgainst(const OnePortData& data, double referenceOhm) {
   std::vector<MeasuredPoint> points;
   for (const S11Point& p : data.points)

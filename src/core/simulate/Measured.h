@@ -41,6 +41,11 @@ struct Comparison {
   std::optional<double> differencePercent;
 };
 
+// A measurement taken at the analyser's side of an ideal balun of impedance ratio `ratio` (4
+// for the 4:1 balun of a folded dipole), as the antenna's feed point sees it: every impedance
+// `ratio` times the measured one, so the same S11 stands against `ratio` times the reference.
+OnePortData AtTheFeedPoint(const OnePortData& measured, double ratio);
+
 // The measurement's points against the reference (every point, for plotting).
 std::vector<MeasuredPoint> MeasuredAgainst(const OnePortData& data, double referenceOhm);
 

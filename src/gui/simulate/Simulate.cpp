@@ -66,9 +66,9 @@ TSimulateForm::TSimulateForm(QWidget* owner, bool fromDesign)
   SetRunning(false);
   FinishLayout();
   // Entries, then the run, the results and the buttons under them.
-  QWidget* order[] = {Edit1,        Edit2,     Edit3,         ComboBox1, RunButton,
-                      CancelButton, Memo1,     MeasureButton, S1pButton, ToleranceButton,
-                      PrintButton,  CsvButton, BackButton};
+  QWidget* order[] = {Edit1,     Edit2,           Edit3,       ComboBox1, ComboBox2,
+                      RunButton, CancelButton,    Memo1,       CheckBox1, MeasureButton,
+                      S1pButton, ToleranceButton, PrintButton, CsvButton, BackButton};
   for (std::size_t i = 1; i < std::size(order); ++i) setTabOrder(order[i - 1], order[i]);
   RunButton->setFocus();
 }
@@ -109,6 +109,10 @@ void TSimulateForm::BuildButtons() {
   CsvButton =
       Button(Client(), "CsvButton", "Save CSV", {kColumn + kColumnWidth - 170, 790, 170, 36});
   BackButton = Button(Client(), "BackButton", "Back", {kColumn, 836, kColumnWidth, 36});
+  CheckBox1 = MakeCheckBox(Client(), "CheckBox1", "Measured through a 4:1 balun",
+                           {kColumn, 664, kColumnWidth, 28}, Arial(15));
+  ResizeKit1->Register(CheckBox1);
+  connect(CheckBox1, &QCheckBox::toggled, this, GuardedSlot(this, &TSimulateForm::CheckBox1Click));
   MeasureButton = Button(Client(), "MeasureButton", "Load measurement", {kColumn, 698, 200, 36});
   S1pButton =
       Button(Client(), "S1pButton", "Save .s1p", {kColumn + kColumnWidth - 197, 698, 197, 36});
@@ -133,7 +137,7 @@ void TSimulateForm::BuildButtons() {
 
 void TSimulateForm::BuildResults() {
   const auto results =
-      column::MakeRunResults(*this, 276, 688,
+      column::MakeRunResults(*this, 276, 656,
                              "Run sweeps the element table with the NEC-2 engine nec2c\n"
                              "(Debian package nec2c): free space, the parasitic elements\n"
                              "in their non-metal lengths.");
@@ -202,7 +206,7 @@ void TSimulateForm::Show(SweepResult&& result) {
   std::string refused;
   if (measurement_) {
     try {
-      comparison_ = bs::simulate::CompareWithSweep(*measurement_, *result_);
+      comparison_ = bs::simulate::CompareWithSweep(AtTheFeedPoint(), *result_);
     } catch (const bs::Error& e) {
       measurement_.reset();
       refused = e.what();
@@ -247,7 +251,7 @@ void TSimulateForm::ShowResult() {
   Charts->Show(*result_);
   std::string minima;
   if (comparison_) {
-    Charts->ShowMeasured(bs::simulate::MeasuredAgainst(*measurement_, result_->referenceOhm));
+    Charts->ShowMeasured(bs::simulate::MeasuredAgainst(AtTheFeedPoint(), result_->referenceOhm));
     minima = bs::simulate::MinimaText(*comparison_) + "\n";
   }
   Memo1->setPlainText(ToQ(bs::simulate::DesignFiguresText(*result_, estimate_) + "\n" + minima +
@@ -260,10 +264,26 @@ void TSimulateForm::MeasureButtonClick() {
       bs::TheDialogs().OpenFile(bs::exporting::DialogOptions(bs::exporting::kS1pLoad));
   if (!path) return;
   bs::simulate::OnePortData measurement = bs::simulate::ReadTouchstone(*path);
-  comparison_ = bs::simulate::CompareWithSweep(measurement, *result_);
+  comparison_ = bs::simulate::CompareWithSweep(
+      bs::simulate::AtTheFeedPoint(measurement, BalunRatio()), *result_);
   measurement_ = std::move(measurement);
   ShowResult();
   StatusLabel->setText("Measured " + ToQ(*path));
+}
+
+double TSimulateForm::BalunRatio() const {
+  return CheckBox1->isChecked() ? 4 : 1;
+}
+
+bs::simulate::OnePortData TSimulateForm::AtTheFeedPoint() const {
+  return bs::simulate::AtTheFeedPoint(*measurement_, BalunRatio());
+}
+
+// A measurement shown is taken anew to the feed point, through the balun or without it.
+void TSimulateForm::CheckBox1Click() {
+  if (!measurement_ || !result_) return;
+  comparison_ = bs::simulate::CompareWithSweep(AtTheFeedPoint(), *result_);
+  ShowResult();
 }
 
 void TSimulateForm::S1pButtonClick() {

@@ -4,6 +4,7 @@
 // front-to-back, SWR and feed impedance against frequency, the two pattern cuts, and the
 // figures at the design frequency beside the report's estimates; Print, "Save CSV" and
 // "Save .s1p"; a measurement laid beside the sweep ("Load measurement"); "Tolerance".
+#include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -42,6 +43,7 @@ class TSimulateForm : public TYagibaseform {
   QPlainTextEdit* Memo1;
   QPushButton* PrintButton;
   QPushButton* CsvButton;
+  QCheckBox* CheckBox1;  // the measurement taken through a 4:1 balun
   QPushButton* MeasureButton;
   QPushButton* S1pButton;
   QPushButton* ToleranceButton;
@@ -53,6 +55,7 @@ class TSimulateForm : public TYagibaseform {
   void PrintButtonClick();
   void CsvButtonClick();
   void MeasureButtonClick();
+  void CheckBox1Click();
   void S1pButtonClick();
   void ToleranceButtonClick();
   void ComboBox1Change();
@@ -77,7 +80,9 @@ class TSimulateForm : public TYagibaseform {
   bool fromDesign_;
   bs::simulate::ReportEstimate estimate_;
   std::optional<bs::simulate::SweepResult> result_;
-  std::optional<bs::simulate::OnePortData> measurement_;  // laid beside every sweep
+  std::optional<bs::simulate::OnePortData> measurement_;  // laid beside every sweep, as read
+  double BalunRatio() const;
+  bs::simulate::OnePortData AtTheFeedPoint() const;
   std::optional<bs::simulate::Comparison> comparison_;
   bs::simulate::SimulatedDesign running_;    // the design of the sweep under way
   bs::simulate::SimulatedDesign simulated_;  // the design of the result shown
