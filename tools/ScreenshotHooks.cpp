@@ -13,12 +13,25 @@
 #include "gui/design/Showdesign.h"
 #include "gui/simulate/Simulate.h"
 #include "gui/simulate/StackSim.h"
+#include "gui/simulate/ToleranceScreen.h"
 #include "gui/workshop/Workshop.h"
 #include "tools/CalculatorShots.h"
 
 namespace bs::gui {
 
 namespace {
+
+// Lets a screen's run end, for at most two minutes.
+template <typename Screen>
+void WaitWhileRunning(const Screen& screen) {
+  QElapsedTimer timer;
+  timer.start();
+  while (screen.Running() && timer.elapsed() < 120000) {
+    QCoreApplication::processEvents();
+    QThread::msleep(20);
+  }
+  QCoreApplication::processEvents();
+}
 
 // The entry screen as a user leaves it, RG-58 chosen for the balun; then the design inputs of
 // that screen are stored as Calculate stores them.
@@ -50,13 +63,7 @@ void SimulateShot(QWidget& results, const QDir& dir, const SaveShot& save) {
   simulate.resize(results.size());
   simulate.show();
   simulate.RunButtonClick();
-  QElapsedTimer timer;
-  timer.start();
-  while (simulate.Running() && timer.elapsed() < 120000) {
-    QCoreApplication::processEvents();
-    QThread::msleep(20);
-  }
-  QCoreApplication::processEvents();
+  WaitWhileRunning(simulate);
   save(simulate, dir, "07-simulate");
   simulate.hide();
 }
@@ -70,15 +77,21 @@ void StackShot(QWidget& results, const QDir& dir, const SaveShot& save) {
   stack.resize(results.size());
   stack.show();
   stack.RunButtonClick();
-  QElapsedTimer timer;
-  timer.start();
-  while (stack.Running() && timer.elapsed() < 120000) {
-    QCoreApplication::processEvents();
-    QThread::msleep(20);
-  }
-  QCoreApplication::processEvents();
+  WaitWhileRunning(stack);
   save(stack, dir, "07-stack");
   stack.hide();
+}
+
+// The Tolerance screen after 40 builds of the design (when nec2c is installed).
+void ToleranceShot(QWidget& results, const QDir& dir, const SaveShot& save) {
+  TToleranceForm tolerance(&results, bs::exporting::NecOptions{}, 50);
+  tolerance.resize(results.size());
+  tolerance.show();
+  tolerance.Edit1->setText("40");
+  tolerance.RunButtonClick();
+  WaitWhileRunning(tolerance);
+  save(tolerance, dir, "07-tolerance");
+  tolerance.hide();
 }
 
 // The Workshop screen on the design's sheet, A4, with priced 1 m and 3 m stock.
@@ -105,6 +118,7 @@ void SaveExtraScreenshots(QWidget& mainWindow, const QDir& dir, const SaveShot& 
   balun.hide();
   SimulateShot(results, dir, save);
   StackShot(results, dir, save);
+  ToleranceShot(results, dir, save);
   WorkshopShot(results, dir, save);
   SaveExportScreenshots(mainWindow, results, dir, save);
   results.hide();

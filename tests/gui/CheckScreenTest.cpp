@@ -11,6 +11,7 @@
 #include "core/simulate/ChildProcess.h"
 #include "gui/simulate/Simulate.h"
 #include "gui/simulate/ToleranceScreen.h"
+#include "support/RecordingPrinter.h"
 #include "support/TextFiles.h"
 
 namespace design_screens {
@@ -134,6 +135,11 @@ TEST_F(CheckScreenTest, ToleranceRunsTheBuildsAndRefusesBadEntries) {
   EXPECT_EQ(form->ProgressBar1->value(), form->ProgressBar1->maximum());
   EXPECT_TRUE(form->Memo1->toPlainText().contains("What 95 % of the builds reach"));
   EXPECT_GE(form->Charts->GainHistogram->chart()->series().size(), 3);
+  testing_support::RecordingPrinter printer;
+  QTest::mouseClick(form->PrintButton, Qt::LeftButton);
+  ASSERT_FALSE(printer.calls.empty());
+  EXPECT_EQ(printer.calls.front(), "title Beamsmith tolerance run");
+  EXPECT_EQ(printer.calls.back(), "end");
 }
 
 }  // namespace

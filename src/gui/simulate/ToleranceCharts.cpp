@@ -123,4 +123,11 @@ void ToleranceCharts::Show(const bs::simulate::ToleranceResult& r) {
                 Column(r, &SweepPoint::swr), design.swr);
 }
 
+void ToleranceCharts::Render(QPainter& painter, const QRectF& target) {
+  QChartView* views[] = {GainHistogram, FrontToBackHistogram, SwrHistogram};
+  const double w = target.width() / 3;
+  for (int i = 0; i < 3; ++i)
+    views[i]->render(&painter, QRectF(target.left() + i * w, target.top(), w, target.height()));
+}
+
 }  // namespace bs::gui

@@ -14,6 +14,8 @@ class ToleranceCharts {
   explicit ToleranceCharts(QWidget* parent);
   void Clear();
   void Show(const bs::simulate::ToleranceResult& result);
+  // The three histograms side by side, drawn into the rectangle (for printing).
+  void Render(QPainter& painter, const QRectF& target);
 
   QChartView* GainHistogram;
   QChartView* FrontToBackHistogram;

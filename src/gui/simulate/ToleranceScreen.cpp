@@ -1,6 +1,6 @@
 #include "gui/simulate/ToleranceScreen.h"
 
-#include <QMetaObject>
+#include <QDate>
 
 #include "core/platform/Dialogs.h"
 #include "core/platform/Numbers.h"
@@ -11,6 +11,7 @@
 #include "gui/platform/ErrorGuard.h"
 #include "gui/platform/Text.h"
 #include "gui/platform/WidgetKit.h"
+#include "gui/simulate/SimulationColumn.h"
 
 namespace bs::gui {
 
@@ -57,8 +58,8 @@ TToleranceForm::TToleranceForm(QWidget* owner, const bs::exporting::NecOptions& 
       [this](ToleranceResult&& result) { Show(std::move(result)); });
   SetRunning(false);
   FinishLayout();
-  QWidget* order[] = {Edit1, Edit2,     Edit3,        Edit4, Edit5,
-                      Edit6, RunButton, CancelButton, Memo1, BackButton};
+  QWidget* order[] = {Edit1,     Edit2,        Edit3, Edit4,       Edit5,     Edit6,
+                      RunButton, CancelButton, Memo1, PrintButton, BackButton};
   for (std::size_t i = 1; i < std::size(order); ++i) setTabOrder(order[i - 1], order[i]);
   RunButton->setFocus();
 }
@@ -99,7 +100,10 @@ void TToleranceForm::BuildButtons() {
   const int top = kEntriesTop + 6 * kRowStep + 6;
   RunButton = Button(Client(), "RunButton", "&Run", {10, top, 175, 36});
   CancelButton = Button(Client(), "CancelButton", "&Cancel run", {190, top, 175, 36});
+  PrintButton = Button(Client(), "PrintButton", "&Print", {10, 794, 355, 36});
   BackButton = Button(Client(), "BackButton", "Back", {10, 840, 355, 36});
+  connect(PrintButton, &QPushButton::clicked, this,
+          GuardedSlot(this, &TToleranceForm::PrintButtonClick));
   connect(RunButton, &QPushButton::clicked, this,
           GuardedSlot(this, &TToleranceForm::RunButtonClick));
   connect(CancelButton, &QPushButton::clicked, this,
@@ -110,6 +114,7 @@ void TToleranceForm::BuildButtons() {
 void TToleranceForm::SetRunning(bool running) {
   RunButton->setEnabled(!running);
   CancelButton->setEnabled(running);
+  PrintButton->setEnabled(!running && result_.has_value());
   for (QLineEdit* edit : {Edit1, Edit2, Edit3, Edit4, Edit5, Edit6}) edit->setEnabled(!running);
 }
 
@@ -142,6 +147,20 @@ void TToleranceForm::CancelButtonClick() {
 
 void TToleranceForm::FormClose() {
   if (run_) run_->Stop();
+}
+
+void TToleranceForm::PrintButtonClick() {
+  if (!result_) return;
+  column::PrintResults(
+      {.title = "Beamsmith tolerance run",
+       .text = "Beamsmith tolerance run of a DL6WU Zuzo, printed " +
+               FromQ(QDate::currentDate().toString(Qt::ISODate)) + "\n\n" +
+               bs::simulate::ToleranceText(*result_),
+       .fontSize = 9,
+       .linesPerWidth = 60,
+       .plotsSize = QSizeF(1215, 340),
+       .render = [this](QPainter& painter, const QRectF& area) { Charts->Render(painter, area); },
+       .plotsShare = 1});
 }
 
 void TToleranceForm::ContentsHTML1Click() {

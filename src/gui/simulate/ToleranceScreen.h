@@ -34,6 +34,7 @@ class TToleranceForm : public TYagibaseform {
   QLineEdit* Edit6;  // high band edge
   QPushButton* RunButton;
   QPushButton* CancelButton;
+  QPushButton* PrintButton;
   QPushButton* BackButton;
   QProgressBar* ProgressBar1;
   QLabel* StatusLabel;
@@ -42,6 +43,7 @@ class TToleranceForm : public TYagibaseform {
 
   void RunButtonClick();
   void CancelButtonClick();
+  void PrintButtonClick();
   void ContentsHTML1Click() override;
 
   bool Running() const { return run_->Running(); }
