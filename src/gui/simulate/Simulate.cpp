@@ -7,13 +7,10 @@
 #include "core/export/NecDeck.h"
 #include "core/platform/Dialogs.h"
 #include "core/platform/Numbers.h"
-#include "core/platform/Printer.h"
-#include "core/platform/Strings.h"
 #include "core/platform/TextFile.h"
 #include "core/simulate/SimulationError.h"
 #include "core/simulate/Touchstone.h"
 #include "core/state/YagiVar.h"
-#include "gui/platform/Drawing.h"
 #include "gui/platform/ErrorGuard.h"
 #include "gui/platform/Text.h"
 #include "gui/simulate/SimulationColumn.h"
@@ -46,15 +43,10 @@ TSimulateForm::TSimulateForm(QWidget* owner, bool fromDesign)
   Charts = std::make_unique<SimulateCharts>(Client());
   const int right = 15 + kPlotWidth;
   const int lower = 49 + kPlotHeight;
-  const std::pair<QChartView*, QRect> charts[] = {
-      {Charts->GainChart, {10, 44, kPlotWidth, kPlotHeight}},
-      {Charts->SwrChart, {right, 44, kPlotWidth, kPlotHeight}},
-      {Charts->EPlaneChart, {10, lower, kPlotWidth, kPlotHeight}},
-      {Charts->HPlaneChart, {right, lower, kPlotWidth, kPlotHeight}}};
-  for (const auto& [chart, geometry] : charts) {
-    chart->setGeometry(geometry);
-    ResizeKit1->Register(chart);
-  }
+  column::PlacePlots(*this, {{Charts->GainChart, {10, 44, kPlotWidth, kPlotHeight}},
+                             {Charts->SwrChart, {right, 44, kPlotWidth, kPlotHeight}},
+                             {Charts->EPlaneChart, {10, lower, kPlotWidth, kPlotHeight}},
+                             {Charts->HPlaneChart, {right, lower, kPlotWidth, kPlotHeight}}});
   BuildEntries();
   BuildButtons();
   BuildResults();

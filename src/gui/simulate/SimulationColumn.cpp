@@ -8,6 +8,13 @@
 
 namespace bs::gui::column {
 
+void PlacePlots(TYagibaseform& form, std::initializer_list<std::pair<QWidget*, QRect>> plots) {
+  for (const auto& [plot, geometry] : plots) {
+    plot->setGeometry(geometry);
+    form.ResizeKit1->Register(plot);
+  }
+}
+
 QLabel* Caption(QWidget* parent, const char* name, const QString& text, const QRect& where) {
   return WhiteLabel(parent, name, text, where, Arial(15));
 }

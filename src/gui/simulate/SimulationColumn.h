@@ -7,7 +7,9 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <functional>
+#include <initializer_list>
 #include <string>
+#include <utility>
 
 #include "gui/app/YagiForm.h"
 
@@ -16,6 +18,9 @@ namespace bs::gui::column {
 inline constexpr int kLeft = 825;
 inline constexpr int kWidth = 405;
 inline constexpr int kResultsPixels = 11;
+
+// The screen's plots at their design-size places, scaled with the window.
+void PlacePlots(TYagibaseform& form, std::initializer_list<std::pair<QWidget*, QRect>> plots);
 
 QLabel* Caption(QWidget* parent, const char* name, const QString& text, const QRect& where);
 QPushButton* Button(QWidget* parent, const char* name, const QString& text, const QRect& where);

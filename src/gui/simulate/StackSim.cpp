@@ -5,11 +5,8 @@
 #include "core/export/NecDeck.h"
 #include "core/platform/Dialogs.h"
 #include "core/platform/Numbers.h"
-#include "core/platform/Printer.h"
-#include "core/platform/Strings.h"
 #include "core/simulate/SimulationError.h"
 #include "core/simulate/StackReport.h"
-#include "gui/platform/Drawing.h"
 #include "gui/platform/ErrorGuard.h"
 #include "gui/platform/Text.h"
 #include "gui/simulate/SimulationColumn.h"
@@ -44,15 +41,11 @@ TStackForm::TStackForm(QWidget* owner, const bs::YagiVar::State& design,
   HideItem(File1->menuAction());
   HideItem(Task->menuAction());
   Charts = std::make_unique<StackCharts>(Client());
-  const std::pair<QChartView*, QRect> charts[] = {
-      {Charts->DistanceChart, {10, 44, kPlotsWidth, kPlotHeight}},
-      {Charts->EPlaneChart, {10, 49 + kPlotHeight, kPlotsWidth / 2 - 2, kPlotHeight}},
-      {Charts->HPlaneChart,
-       {14 + kPlotsWidth / 2, 49 + kPlotHeight, kPlotsWidth / 2 - 4, kPlotHeight}}};
-  for (const auto& [chart, geometry] : charts) {
-    chart->setGeometry(geometry);
-    ResizeKit1->Register(chart);
-  }
+  column::PlacePlots(
+      *this, {{Charts->DistanceChart, {10, 44, kPlotsWidth, kPlotHeight}},
+              {Charts->EPlaneChart, {10, 49 + kPlotHeight, kPlotsWidth / 2 - 2, kPlotHeight}},
+              {Charts->HPlaneChart,
+               {14 + kPlotsWidth / 2, 49 + kPlotHeight, kPlotsWidth / 2 - 4, kPlotHeight}}});
   BuildEntries();
   BuildButtons();
   BuildResults();

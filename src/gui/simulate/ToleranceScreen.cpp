@@ -42,14 +42,9 @@ TToleranceForm::TToleranceForm(QWidget* owner, const bs::exporting::NecOptions& 
   HideItem(File1->menuAction());
   HideItem(Task->menuAction());
   Charts = std::make_unique<ToleranceCharts>(Client());
-  const std::pair<QChartView*, QRect> charts[] = {
-      {Charts->GainHistogram, {10, kChartTop, 405, kChartHeight}},
-      {Charts->FrontToBackHistogram, {420, kChartTop, 405, kChartHeight}},
-      {Charts->SwrHistogram, {830, kChartTop, 405, kChartHeight}}};
-  for (const auto& [chart, geometry] : charts) {
-    chart->setGeometry(geometry);
-    ResizeKit1->Register(chart);
-  }
+  column::PlacePlots(*this, {{Charts->GainHistogram, {10, kChartTop, 405, kChartHeight}},
+                             {Charts->FrontToBackHistogram, {420, kChartTop, 405, kChartHeight}},
+                             {Charts->SwrHistogram, {830, kChartTop, 405, kChartHeight}}});
   BuildEntries();
   BuildButtons();
   run_ = std::make_unique<ScreenRun<ToleranceResult>>(
