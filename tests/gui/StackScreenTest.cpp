@@ -60,6 +60,14 @@ TEST_F(StackScreenTest, OpensWithTheCalculatedDistancesForTheDesignFrequency) {
     EXPECT_TRUE(stack.Edit2->isEnabled());
     EXPECT_EQ(stack.Edit2->text(), "4022") << "the vertical distance the screen calculated";
     EXPECT_EQ(stack.Edit1->text(), "4125");
+    // The keyboard: from the arrangement Tab skips the unused distance; Escape closes nothing.
+    EXPECT_EQ(stack.focusWidget(), stack.ComboBox1);
+    QTest::keyClick(stack.ComboBox1, Qt::Key_Tab);
+    EXPECT_EQ(stack.focusWidget(), stack.Edit2);
+    QTest::keyClick(stack.Edit2, Qt::Key_Return);  // Enter moves on as Tab does
+    EXPECT_EQ(stack.focusWidget(), stack.ComboBox2);
+    QTest::keyClick(stack.ComboBox2, Qt::Key_Escape);
+    EXPECT_TRUE(stack.isVisible());
   }));
   EXPECT_TRUE(stacking->Memo1->toPlainText().contains("Estimated horiz. stacking:\t4125 mm"));
 }

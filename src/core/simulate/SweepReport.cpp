@@ -58,8 +58,8 @@ std::string PrintHeading(const SimulatedDesign& design, const std::string& date)
   return "Beamsmith simulation of a DL6WU Zuzo for " + Fixed(design.designMhz, 3) + " MHz, " +
          directors + "\n" +
          "Driven element: " + (design.folded ? "folded dipole" : "single dipole") +
-         "; elements: " + design.metal + "; NEC-2 engine nec2c, free space\n" + "Printed " + date +
-         "\n";
+         ", elements of " + design.metal + "\nNEC-2 engine nec2c, free space\n" + "Printed " +
+         date + "\n";
 }
 
 std::string SweepCsv(const SweepResult& result, const std::string& lineEnd) {

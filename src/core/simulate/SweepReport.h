@@ -32,8 +32,8 @@ struct SimulatedDesign {
   bool folded = false;  // the driven element a folded dipole, else a single one
   std::string metal;    // the elements' metal as the screens name it
 };
-// The printout's heading, three lines ended with LF: the design frequency and the number of
-// directors, the driven element, the metal and the engine, and the date of printing (as given).
+// The printout's heading, four lines ended with LF: the design frequency and the number of
+// directors, the driven element and the metal, the engine, and the date of printing (as given).
 std::string PrintHeading(const SimulatedDesign& design, const std::string& date);
 
 // Comma-separated values with a full stop as the decimal separator, one header line, one line

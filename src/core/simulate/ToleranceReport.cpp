@@ -19,7 +19,7 @@ std::string EntriesText(const ToleranceResult& r) {
   std::string text = std::to_string(e.builds) + " builds (seed " + std::to_string(e.seed) +
                      "): element lengths +/- " + Fixed(e.lengthTolMm, 2) + " mm";
   if (e.reportLengthTol) text += " (the report's tolerance)";
-  text += ", boom positions +/- " + Fixed(e.positionTolMm, 2) + " mm\n";
+  text += ",\nboom positions +/- " + Fixed(e.positionTolMm, 2) + " mm\n";
   return text + "NEC-2 simulation (nec2c), free space, SWR against " + Fixed(r.referenceOhm, 0) +
          " ohm\n";
 }

@@ -86,9 +86,9 @@ void TStackForm::BuildEntries() {
   Edit2 = distance(RowOf(boxes, bs::simulate::kStackVerticalBox), Label2, 118);
   Edit1->setText(Millimetres(dl6wu_.horizontalMm));
   Edit2->setText(Millimetres(dl6wu_.verticalMm));
-  Caption(Client(), nullptr, "Driven element", {kColumn, 156, 150, 24});
+  Caption(Client(), nullptr, "Driven element", {kColumn, 156, 110, 24});
   ComboBox2 = combo("ComboBox2", {"Single dipole", "Folded dipole"}, 154);
-  Caption(Client(), nullptr, "Element metal", {kColumn, 192, 150, 24});
+  Caption(Client(), nullptr, "Element metal", {kColumn, 192, 110, 24});
   QStringList metals;
   for (const auto& c : bs::exporting::kConductors) metals << c.name;
   ComboBox3 = combo("ComboBox3", metals, 190);
@@ -121,7 +121,7 @@ void TStackForm::BuildResults() {
   const auto results = column::MakeRunResults(
       *this, 310, 780,
       ToQ("Run simulates the stack of the design at " + bs::FormatFixed(design_.DesignFreq, 15, 3) +
-          " MHz\nwith nec2c (Debian package nec2c), fed in phase,\nand the one antenna beside it. "
+          " MHz with nec2c (Debian package nec2c), fed in phase, and the one antenna beside it.\n"
           "DL6WU distance " +
           bs::simulate::DistancesText(bs::simulate::StackArrangement::Square, dl6wu_) + "."));
   ProgressBar1 = results.progress;

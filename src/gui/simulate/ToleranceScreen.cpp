@@ -85,8 +85,8 @@ void TToleranceForm::BuildEntries() {
   Memo1->setReadOnly(true);
   Memo1->setLineWrapMode(QPlainTextEdit::WidgetWidth);
   Memo1->setPlainText(
-      "Run simulates the builds with nec2c: each element's length off by a random error\n"
-      "within the length tolerance (empty: the report's), each boom position within the\n"
+      "Run simulates the builds with nec2c: each element's length off by a random error "
+      "within the length tolerance (empty: the report's), each boom position within the "
       "position tolerance, at the design frequency and at the band edges given.\n"
       "The same seed gives the same builds.");
 }

@@ -21,11 +21,13 @@
 
 #include "core/state/YagiVar.h"
 #include "gui/app/Opening.h"
+#include "gui/calculators/Stacking.h"
 #include "gui/design/DesignYagi.h"
 #include "gui/design/Showdesign.h"
 #include "gui/export/YOdetails.h"
 #include "gui/platform/RadioGroup.h"
 #include "gui/platform/ResizeKit.h"
+#include "gui/simulate/Simulate.h"
 #include "support/DecimalSeparator.h"
 #include "support/GuiHelpers.h"
 #include "support/ScriptedDialogs.h"
@@ -157,26 +159,39 @@ class LaptopScreenTest : public ::testing::Test {
 
 TEST_F(LaptopScreenTest, TheMainWindowAndTheMenuScreensFit) {
   ExpectFits(main_, Place::OverMain);
-  for (QAction* item : {main_.Gain_calc, main_.Stacking_calc, main_.SWR1, main_.Impedance1})
+  for (QAction* item : {main_.Gain_calc, main_.SWR1, main_.Impedance1})
     ExpectOpensFitting([item] { item->trigger(); }, Place::OverMain);
+  ExpectOpensFitting([this] { main_.Stacking_calc->trigger(); }, Place::OverMain,
+                     [&](QDialog& stacking) {
+                       ExpectOpensFitting(
+                           [&] { static_cast<TYagibaseform4&>(stacking).SimulateStack(); },
+                           Place::OverMain);
+                     });
   ExpectOpensFitting([this] { main_.About1->trigger(); }, Place::Centred);
 }
 
 TEST_F(LaptopScreenTest, TheDesignScreensAndTheScreensOpenedFromThemFit) {
-  ExpectOpensFitting([this] { main_.Design_yagi->trigger(); }, Place::OverMain,
-                     [&](QDialog& d) {
-                       auto& entry = static_cast<TYagibaseform7&>(d);
-                       entry.ListBox1->setCurrentRow(12);  // a coax, for the balun
-                       ExpectOpensFitting(
-                           [&] { entry.YagiDoCalculate(); }, Place::OverMain,
-                           [&](QDialog& r) {
-                             auto& results = static_cast<TYagibaseform2&>(r);
-                             ExpectOpensFitting([&] { results.MakeMMana(); }, Place::Centred);
-                             ExpectOpensFitting([&] { results.ShowSimulate(); }, Place::OverMain);
-                             ExpectOpensFitting([&] { results.ShowWorkshop(); }, Place::OverMain);
-                             ExpectOpensFitting([&] { results.Showbalun(); }, Place::Centred);
-                           });
-                     });
+  ExpectOpensFitting(
+      [this] { main_.Design_yagi->trigger(); }, Place::OverMain,
+      [&](QDialog& d) {
+        auto& entry = static_cast<TYagibaseform7&>(d);
+        entry.ListBox1->setCurrentRow(12);  // a coax, for the balun
+        ExpectOpensFitting(
+            [&] { entry.YagiDoCalculate(); }, Place::OverMain,
+            [&](QDialog& r) {
+              auto& results = static_cast<TYagibaseform2&>(r);
+              ExpectOpensFitting([&] { results.MakeMMana(); }, Place::Centred);
+              ExpectOpensFitting(
+                  [&] { results.ShowSimulate(); }, Place::OverMain,
+                  [&](QDialog& simulate) {
+                    ExpectOpensFitting(
+                        [&] { static_cast<TSimulateForm&>(simulate).ToleranceButtonClick(); },
+                        Place::OverMain);
+                  });
+              ExpectOpensFitting([&] { results.ShowWorkshop(); }, Place::OverMain);
+              ExpectOpensFitting([&] { results.Showbalun(); }, Place::Centred);
+            });
+      });
   EXPECT_EQ(dialogs_.Messages(), std::vector<std::string>());
 }
 
