@@ -44,14 +44,16 @@ bool ReadFigures(const DeckOutcome& outcome, StackPoint& point) {
     point.failure = outcome.message;
     return false;
   }
-  if (outcome.blocks.empty() || outcome.blocks.front().failed ||
-      outcome.blocks.front().patterns.size() < 3 || outcome.blocks.front().patterns[0].size() < 2) {
+  // Straight ahead and straight back as the sweep reads them (the SWR is not used here).
+  const SweepPoint ahead =
+      outcome.blocks.empty() ? SweepPoint{} : ForwardBackPoint(outcome.blocks.front(), 50);
+  if (!ahead.ok || outcome.blocks.front().patterns.size() < 3) {
     point.failure = "nec2c gave no usable result.";
     return false;
   }
   const auto& patterns = outcome.blocks.front().patterns;
-  point.gainDbi = patterns[0][0].gainDbi;
-  point.frontToBackDb = point.gainDbi - patterns[0][1].gainDbi;
+  point.gainDbi = ahead.forwardDbi;
+  point.frontToBackDb = ahead.frontToBackDb;
   point.ePlane = PatternCutFrom(patterns[1], false);
   point.hPlane = PatternCutFrom(patterns[2], true);
   if (!std::isfinite(point.gainDbi) || !std::isfinite(point.frontToBackDb)) {

@@ -76,13 +76,14 @@ class TSimulateForm : public TYagibaseform {
   void ShowPlannedSweep();
   void ShowResult();
   void Show(bs::simulate::SweepResult&& result);
+  // The measurement as the feed point sees it, through the balun when one is ticked.
+  double BalunRatio() const;
+  bs::simulate::OnePortData AtTheFeedPoint() const;
 
   bool fromDesign_;
   bs::simulate::ReportEstimate estimate_;
   std::optional<bs::simulate::SweepResult> result_;
   std::optional<bs::simulate::OnePortData> measurement_;  // laid beside every sweep, as read
-  double BalunRatio() const;
-  bs::simulate::OnePortData AtTheFeedPoint() const;
   std::optional<bs::simulate::Comparison> comparison_;
   bs::simulate::SimulatedDesign running_;    // the design of the sweep under way
   bs::simulate::SimulatedDesign simulated_;  // the design of the result shown
